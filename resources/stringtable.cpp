@@ -1,0 +1,169 @@
+// The one string table of the program; every user-visible text is looked up here by identifier.
+#include "resources/strings.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace quorvane {
+namespace {
+
+struct StringRow {
+    int id;
+    std::string_view text; // UTF-8
+};
+
+// Rows are sorted by identifier so that lookup can bisect; checked at compile time below.
+constexpr StringRow kStrings[] = {
+    {3, "Delete current e-mail"},
+    {100, "OLE initialization failed.  Quorvane can not continue."},
+    {103, "This is not a valid measurement."},
+    {108, "Could not load the RichEdit control DLL.  The file RICHED32.DLL may be missing or corrupt."},
+    {119, "The measurement must be between %1 and %2."},
+    {167, "Formatting"},
+    {168, "Standard"},
+    {169, "\""},
+    {170, "in"},
+    {171, "inch"},
+    {172, "inches"},
+    {173, "cm"},
+    {174, "pt"},
+    {175, "pi"},
+    {183, "Text"},
+    {184, "Rich Text"},
+    {185, "Word 6"},
+    {186, "Options"},
+    {187, "Write"},
+    {188, "Embedded"},
+    {32768, "Cancels editing of the embedded object"},
+    {32771, "Changes page layout settings\nPage Setup"},
+    {32776, "Sets Options\nOptions"},
+    {32777, "Inserts a bullet on this line\nBullets"},
+    {32778, "Inserts today's date and/or time\nDate/Time"},
+    {32780, "Formats current or selected paragraph(s)"},
+    {32781, "Sets Tabs"},
+    {32782, "Black"},
+    {32783, "Maroon"},
+    {32784, "Green"},
+    {32785, "Olive"},
+    {32786, "Navy"},
+    {32787, "Purple"},
+    {32788, "Teal"},
+    {32789, "Gray"},
+    {32790, "Silver"},
+    {32791, "Red"},
+    {32792, "Lime"},
+    {32793, "Yellow"},
+    {32794, "Blue"},
+    {32795, "Fuchsia"},
+    {32796, "Aqua"},
+    {32797, "White"},
+    {32798, "Automatic"},
+    {32799, "Makes the selection bold (toggle).\nBold"},
+    {32800, "Makes the selection italic (toggle)\nItalic"},
+    {32801, "Formats the selection with a color\nColor"},
+    {32802, "Formats the selection with a continuous underline (toggle)\nUnderline"},
+    {32803, "Left-justifies paragraph\nAlign Left"},
+    {32804, "Center-justifies paragraph\nCenter"},
+    {32805, "Right-justifies paragraph\nAlign Right"},
+    {32807, "Inserts a period\nPeriod"},
+    {32808, "Inserts a space\nSpace"},
+    {32809, "Deletes the previous character\nBackspace"},
+    {32810, "Inserts a new line\nNew Line"},
+    {32812, "Pen\nPen"},
+    {32813, "Edit text\nEdit Text"},
+    {32814, "Inserts a tab\nTab"},
+    {32817, "Convert to QELWIN (KESTRA) Format"},
+    {32818, "Convert To VISCII (VietStd) Format"},
+    {32821, "Automatically detect your current Viet. encoding format"},
+    {32822, "Convert to VietNet (VIQR) format"},
+    {32828, "Convert to QEL DOS format"},
+    {32829, "Convert to VNI DOS format"},
+    {32830, "Convert to VNU DOS format"},
+    {32831, "Convert to TCVN-1 format"},
+    {32832, "Convert to VNI Windows format"},
+    {32835, "Vietnamese keyboard settings"},
+    {32836, "General settings"},
+    {32837, "Read Web Page"},
+    {32838, "Links from current Web page"},
+    {32839, "Next guess if text is not displayed in correct Vietnamese"},
+    {32840, "Add current Web address to favorites collection"},
+    {32841, "Connect to Mail Server"},
+    {32842, "Disconnect from E-mail server"},
+    {32844, "View Next Message"},
+    {32845, "Read Previous Message"},
+    {32847, "Send an e-mail message"},
+    {57344, "Quorvane"},
+    {57345, "For Help, press F1"},
+    {57600, "Creates a new document\nNew"},
+    {57601, "Opens an existing document\nOpen"},
+    {57603, "Saves the active document\nSave"},
+    {57604, "Saves the active document with a new name\nSave As"},
+    {57607, "Prints the active document\nPrint"},
+    {57608, "Prints the active document using current options\nQuick Print"},
+    {57609, "Displays full pages\nPrint Preview"},
+    {57612, "Sends the active document through electronic mail\nSend Mail"},
+    {57616, "Opens this document"},
+    {57632, "Erases the selection\nErase"},
+    {57634, "Copies the selection and puts it on the Clipboard\nCopy"},
+    {57635, "Cuts the selection and puts it on the Clipboard\nCut"},
+    {57636, "Finds the specified text\nFind"},
+    {57637, "Inserts Clipboard contents\nPaste"},
+    {57639, "Inserts Clipboard contents with options\nPaste Special"},
+    {57640, "Repeats the last search\nFind Next"},
+    {57641, "Replaces specific text with different text\nReplace"},
+    {57642, "Selects the entire document\nSelect All"},
+    {57643, "Undoes the last action\nUndo"},
+    {57664, "Displays program information, version number and copyright\nAbout"},
+    {57665, "Quits the application; prompts to save documents\nExit"},
+    {57666, "Lists Help topics\nHelp Topics"},
+    {57669, "Displays help for clicked on buttons, menus and windows\nHelp"},
+    {57670, "Displays help for current task or command\nHelp"},
+    {57680, "Switches to the next window pane\nNext Pane"},
+    {57681, "Switches back to the previous window pane\nPrevious Pane"},
+    {57696, "Changes the font of the selection\nFont"},
+    {57856, "Inserts new embedded object\nNew Object"},
+    {57857, "Edits linked objects\nEdit Links"},
+    {57860, "Edits the properties of the selected object\nObject Properties"},
+    {57872, "Activates the embedded or linked object"},
+    {59392, "Shows or hides the toolbar\nToggle ToolBar"},
+    {59393, "Shows or hides the status bar\nToggle StatusBar"},
+    {59396, "Shows or hides the format bar\nToggle Format Bar"},
+    {59397, "Shows or hides the ruler\nToggle Ruler"},
+    {59999, "Shows or hides the snap-in bar\nToggle Snap-In Bar"},
+};
+
+constexpr bool sortedById()
+{
+    for (std::size_t i = 1; i < std::size(kStrings); ++i) {
+        if (kStrings[i - 1].id >= kStrings[i].id)
+            return false;
+    }
+    return true;
+}
+static_assert(sortedById(), "string table rows must be sorted by identifier without duplicates");
+
+} // namespace
+
+QString loadString(int id)
+{
+    const auto *row = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
+                                       [](const StringRow &r, int key) { return r.id < key; });
+    if (row == std::end(kStrings) || row->id != id)
+        return {};
+    return QString::fromUtf8(row->text.data(), qsizetype(row->text.size()));
+}
+
+QString commandPrompt(int id)
+{
+    const QString text = loadString(id);
+    return text.left(text.indexOf(QLatin1Char('\n')));
+}
+
+QString commandTooltip(int id)
+{
+    const QString text = loadString(id);
+    const qsizetype newline = text.indexOf(QLatin1Char('\n'));
+    return newline < 0 ? QString() : text.mid(newline + 1);
+}
+
+} // namespace quorvane
