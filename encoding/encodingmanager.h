@@ -1,6 +1,7 @@
 // The engine's one entry point: names, detection with scores and guesses, conversions.
 #pragma once
 
+#include "detectionrecord.h"
 #include "vietconverter.h"
 #include "vietencoding.h"
 
@@ -9,15 +10,6 @@
 #include <string>
 
 namespace qel {
-
-// Scores of one detection candidate (percentages, stored as doubles).
-struct DetectionRecord {
-    double CaseMix = 0;
-    double MultiTone = 0;
-    double Marked = 0;
-    double BadRhyme = 0;
-    double Score = 0;
-};
 
 // Holds the catalogue, the detection state and the converter. One instance for the life of
 // the program, used from the user-interface thread only; it is not re-entrant.
@@ -49,6 +41,9 @@ public:
                     VietEncoding target);
 
 private:
+    VietEncoding detect(const char *source, std::size_t length);
+    static bool worthOffering(const DetectionRecord &record);
+
     CVietConverter m_converter;
     std::array<DetectionRecord, kCandidateCount> m_records{};
     std::array<bool, kCandidateCount> m_tried{};

@@ -12,5 +12,6 @@ inline constexpr int CONV_SAME_FILE = -5;      // input and output are the same 
 inline constexpr int CONV_OPEN_INPUT = -6;     // the input cannot be opened
 inline constexpr int CONV_CREATE_OUTPUT = -7;  // the output cannot be created
 inline constexpr int CONV_NO_MEMORY = -8;      // the converter's buffers cannot be allocated
+inline constexpr int CONV_BAD_ENCODING = -9;   // an encoding is not one of the nine
 
 } // namespace qel

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,15 @@ public:
     // BLOCK_FROM_FILE and ignored otherwise.
     int ConvertBlock(const char *source, std::size_t length, VietEncoding from, VietEncoding to,
                      int mode);
+
+    // `length` bytes at `data`, read block by block as a file would be (a letter split
+    // between two blocks is still read), with the WHOLE result in `output`: nothing is
+    // dropped. `output` is emptied first.
+    int ConvertMemory(const char *data, std::size_t length, VietEncoding from, VietEncoding to,
+                      std::string &output);
+
+    // Test hook: called with the size of every write to a stream conversion's output file.
+    void setWriteObserver(std::function<void(std::size_t)> observer);
 
     // The input block, for callers that fill it before BLOCK_FROM_BUFFER (kBlockSize bytes).
     std::uint8_t *InputBuffer();

@@ -1,0 +1,178 @@
+// The engine's face to the program: names, detection over the nine candidates, next guesses,
+// and file and text conversion with the converter's buffers held only during each call.
+#include "encoding/encodingmanager.h"
+
+#include "encoding/candidatescan.h"
+#include "encoding/messagesink.h"
+#include "encoding/resultcode.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace qel {
+
+namespace {
+
+constexpr int kViqrPosition = 8;
+
+// Frees the converter's buffers on every way out of an entry point.
+class BufferScope {
+public:
+    explicit BufferScope(CVietConverter &converter)
+        : m_converter(converter), m_allocated(converter.AllocateBuffers())
+    {
+    }
+    ~BufferScope() { m_converter.FreeBuffers(); }
+    BufferScope(const BufferScope &) = delete;
+    BufferScope &operator=(const BufferScope &) = delete;
+    bool allocated() const { return m_allocated; }
+
+private:
+    CVietConverter &m_converter;
+    bool m_allocated;
+};
+
+std::string formatted(const char *format, const char *path, int code)
+{
+    const int size = path ? std::snprintf(nullptr, 0, format, path, code)
+                          : std::snprintf(nullptr, 0, format, code);
+    std::string text(std::size_t(size) + 1, '\0');
+    if (path)
+        std::snprintf(text.data(), text.size(), format, path, code);
+    else
+        std::snprintf(text.data(), text.size(), format, code);
+    text.resize(std::size_t(size));
+    return text;
+}
+
+VietEncoding readAsViqr(VietEncoding source) { return source == ENC_NONVIET ? ENC_VIQR : source; }
+
+} // namespace
+
+CEncodingManager::CEncodingManager() = default;
+
+bool CEncodingManager::GetName(VietEncoding id, char name[kNameBufferSize]) const
+{
+    return qel::GetName(id, name);
+}
+
+VietEncoding CEncodingManager::DetectFile(const char *path)
+{
+    if (!path)
+        return ENC_NONVIET;
+    return detect(path, 0);
+}
+
+VietEncoding CEncodingManager::DetectText(const char *text, std::size_t length)
+{
+    if (length == 0 || !text)
+        return ENC_NONVIET;
+    return detect(text, std::min(length, kBlockSize - 1));
+}
+
+// `source` is a path when `length` is 0, else a text of `length` bytes.
+VietEncoding CEncodingManager::detect(const char *source, std::size_t length)
+{
+    const bool fromFile = length == 0;
+    m_tried.fill(false);
+    BufferScope buffers(m_converter);
+    if (!buffers.allocated())
+        return ENC_NONVIET;
+    if (!fromFile) {
+        std::memcpy(m_converter.InputBuffer(), source, length);
+        m_converter.InputBuffer()[length] = 0;
+    }
+
+    for (int i = 0; i < kCandidateCount; ++i) {
+        std::optional<DetectionRecord> scan;
+        if (i == kViqrPosition) {
+            scan = scanCandidate(m_converter.InputBuffer(),
+                                 fromFile ? m_converter.InputLength() : length, true);
+        } else {
+            const int mode = !fromFile ? BLOCK_FROM_BUFFER : i == 0 ? BLOCK_FROM_FILE : BLOCK_AGAIN;
+            const int code = m_converter.ConvertBlock(source, length, kCatalogue[i].id, ENC_VIQR, mode);
+            if (code != CONV_OK) {
+                showMessage(fromFile ? formatted("Can't read file %s; error code %d", source, code)
+                                     : formatted("file_convert_in_mem error code %d", nullptr, code));
+                return ENC_NONVIET;
+            }
+            scan = scanCandidate(m_converter.OutputBuffer(), m_converter.OutputLength(), false);
+        }
+        if (!scan)
+            return ENC_NONVIET;
+        const double score = m_records[i].Score;
+        m_records[i] = *scan;
+        m_records[i].Score = score;
+    }
+
+    for (DetectionRecord &r : m_records)
+        r.Score = r.Marked - r.CaseMix - r.MultiTone - r.BadRhyme;
+
+    double best = m_records[0].Score;
+    m_bestIndex = 0;
+    for (int i = 0; i < kCandidateCount; ++i) {
+        const DetectionRecord &r = m_records[i];
+        if (r.Score > best) {
+            best = r.Score;
+            m_bestIndex = i;
+            m_moreGuesses = false;
+        } else if (r.Score == best) {
+            m_moreGuesses = true;
+        } else if (worthOffering(r)) {
+            m_moreGuesses = true;
+        }
+    }
+    m_tried[m_bestIndex] = true;
+    if (best < double(m_autoDetectThreshold))
+        return ENC_NONVIET;
+    return kCatalogue[m_bestIndex].id;
+}
+
+bool CEncodingManager::worthOffering(const DetectionRecord &record)
+{
+    return record.Score >= 50 && record.Marked >= 65;
+}
+
+VietEncoding CEncodingManager::NextGuess()
+{
+    m_moreGuesses = false;
+    VietEncoding result = -1;
+    for (int i = 0; i < kCandidateCount; ++i) {
+        if (m_tried[i] || !worthOffering(m_records[i]))
+            continue;
+        if (result == -1) {
+            result = kCatalogue[i].id;
+            m_tried[i] = true;
+        } else {
+            m_moreGuesses = true;
+        }
+    }
+    return result;
+}
+
+int CEncodingManager::ConvertFile(const std::string &inputPath, VietEncoding source,
+                                  const std::string &outputPath, VietEncoding target)
+{
+    BufferScope buffers(m_converter);
+    if (!buffers.allocated())
+        return CONV_NO_MEMORY;
+    return m_converter.ConvertStream(inputPath, readAsViqr(source), outputPath, target);
+}
+
+int CEncodingManager::ConvertText(const char *text, VietEncoding source, std::string &output,
+                                  VietEncoding target)
+{
+    output.clear();
+    BufferScope buffers(m_converter);
+    if (!buffers.allocated())
+        return CONV_NO_MEMORY;
+    const int code = m_converter.ConvertMemory(text, text ? std::strlen(text) : 0,
+                                               readAsViqr(source), target, output);
+    if (code != CONV_OK)
+        output.clear();
+    return code;
+}
+
+} // namespace qel
