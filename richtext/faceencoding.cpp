@@ -1,0 +1,162 @@
+// Face encodings: the face-name table and the byte/character tables built from the letter table.
+#include "faceencoding.h"
+
+#include "encoding/letters.h"
+
+#include <algorithm>
+
+namespace qel::rt {
+
+namespace {
+
+// Windows-1252 characters of the bytes 80 to 9F; 0 marks the five bytes the code page leaves
+// undefined. Every other byte is the character with the same number.
+constexpr char32_t kWindows1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,      // 88
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178, // 98
+};
+
+// The display faces of the Vietnamese encodings, spelt in UTF-8; Windows-1252 spellings of the
+// same names are matched by decoding them first.
+struct VietFace {
+    std::string_view name;
+    VietEncoding encoding;
+};
+constexpr VietFace kVietFaces[] = {
+    {"QEL Helv", ENC_QELWIN},
+    {"Sans Serif KESTRA", ENC_QELWIN},
+    {"Sans Serif KESTRA 1.0", ENC_QELWIN},
+    {"VNTime", ENC_VNUWIN},
+    {".VnTime", ENC_TCVN},
+    {"UHo\xC3\xA0i 1.1", ENC_VISCII},
+    {"U Ho\xC3\xA0i 1.1", ENC_VISCII},
+};
+
+constexpr VietEncoding kFaceEncodings[] = {ENC_QELWIN, ENC_VNUWIN, ENC_TCVN, ENC_VISCII};
+
+char32_t windows1252Char(std::uint8_t byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char32_t(byte);
+}
+
+bool isAmbiguousControl(std::uint8_t byte)
+{
+    return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
+}
+
+// Appends the UTF-8 form of `ch` to `out`.
+void appendUtf8(std::string &out, char32_t ch)
+{
+    if (ch < 0x80) {
+        out += char(ch);
+    } else if (ch < 0x800) {
+        out += char(0xC0 | (ch >> 6));
+        out += char(0x80 | (ch & 0x3F));
+    } else {
+        out += char(0xE0 | (ch >> 12));
+        out += char(0x80 | ((ch >> 6) & 0x3F));
+        out += char(0x80 | (ch & 0x3F));
+    }
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+} // namespace
+
+FaceEncoding::FaceEncoding(VietEncoding encoding) : m_encoding(encoding)
+{
+    for (int byte = 1; byte < 256; ++byte) {
+        const int letter = isVietnamese() ? findLetter(encoding, std::uint8_t(byte)) : kNoLetter;
+        if (letter != kNoLetter) {
+            m_isLetter[byte] = true;
+            m_decode[byte] = letterCodePoint(letter);
+            continue;
+        }
+        const char32_t ansi = windows1252Char(std::uint8_t(byte));
+        const bool collides = isVietnamese() && findLetterByCodePoint(ansi) != kNoLetter;
+        m_decode[byte] = ansi == 0 || collides || isAmbiguousControl(std::uint8_t(byte))
+            ? kPrivateUseBase + char32_t(byte)
+            : ansi;
+    }
+    for (int byte = 1; byte < 256; ++byte)
+        m_encode[m_encodeCount++] = {m_decode[byte], std::uint8_t(byte)};
+    // Letters that share a byte with another letter (the capitals of VNU-WINDOWS) encode to it too.
+    if (isVietnamese()) {
+        for (int letter = 0; letter < kLetterCount; ++letter) {
+            const std::uint8_t byte = letterCode(encoding, letter);
+            if (m_decode[byte] != letterCodePoint(letter))
+                m_encode[m_encodeCount++] = {letterCodePoint(letter), byte};
+        }
+    }
+    std::sort(m_encode.begin(), m_encode.begin() + m_encodeCount);
+}
+
+const FaceEncoding &FaceEncoding::windows1252()
+{
+    static const FaceEncoding ansi(ENC_NONVIET);
+    return ansi;
+}
+
+const FaceEncoding *FaceEncoding::forEncoding(VietEncoding encoding)
+{
+    static const FaceEncoding faces[] = {FaceEncoding(kFaceEncodings[0]), FaceEncoding(kFaceEncodings[1]),
+                                         FaceEncoding(kFaceEncodings[2]), FaceEncoding(kFaceEncodings[3])};
+    for (const FaceEncoding &face : faces) {
+        if (face.encoding() == encoding)
+            return &face;
+    }
+    return nullptr;
+}
+
+const FaceEncoding &FaceEncoding::forFace(std::string_view faceName)
+{
+    // A Windows-1252 spelling holds bytes that are not valid UTF-8; compare its UTF-8 form too.
+    std::string utf8;
+    for (const char c : faceName)
+        appendUtf8(utf8, windows1252().decode(std::uint8_t(c)));
+    for (const VietFace &face : kVietFaces) {
+        if (equalIgnoringAsciiCase(faceName, face.name) || equalIgnoringAsciiCase(utf8, face.name))
+            return *forEncoding(face.encoding);
+    }
+    return windows1252();
+}
+
+std::optional<std::uint8_t> FaceEncoding::encode(char32_t ch) const
+{
+    const auto end = m_encode.begin() + m_encodeCount;
+    const auto it = std::lower_bound(m_encode.begin(), end, ch,
+                                     [](const auto &entry, char32_t key) { return entry.first < key; });
+    if (it == end || it->first != ch)
+        return std::nullopt;
+    return it->second;
+}
+
+std::u32string FaceEncoding::decode(std::string_view bytes) const
+{
+    std::u32string text;
+    text.reserve(bytes.size());
+    for (const char c : bytes)
+        text += decode(std::uint8_t(c));
+    return text;
+}
+
+std::string FaceEncoding::encode(std::u32string_view text, char replacement) const
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char32_t ch : text) {
+        const std::optional<std::uint8_t> byte = encode(ch);
+        bytes += byte ? char(*byte) : replacement;
+    }
+    return bytes;
+}
+
+} // namespace qel::rt

@@ -1,0 +1,34 @@
+// Reading RTF into the rich-text model.
+#pragma once
+
+#include "richdocument.h"
+
+#include <string_view>
+
+namespace qel::rt {
+
+enum class RtfReadStatus {
+    Ok,
+    NotRtf,    // the input does not begin with "{\rtf": nothing was read
+    Malformed, // unbalanced groups or a truncated end: the text that could be read is kept
+};
+
+struct RtfReadResult {
+    RichDocument document;
+    RtfReadStatus status = RtfReadStatus::Ok;
+};
+
+// Reads the RTF that word processors write. Text given as \'hh is kept byte for byte; a
+// character given as \uN (or a symbol word such as \emdash) is stored as the byte the run's
+// face encoding gives it, "?" when the face cannot hold it. Tables become tab-separated
+// paragraphs; pictures and OLE objects become object runs; destinations the model has no place
+// for are skipped. Any input finishes in time and memory bounded by its size.
+class RtfReader {
+public:
+    // True when `bytes` begins with "{\rtf" (leading blanks allowed).
+    static bool looksLikeRtf(std::string_view bytes);
+
+    static RtfReadResult read(std::string_view rtf);
+};
+
+} // namespace qel::rt
