@@ -1,0 +1,94 @@
+// The chain of stages that turns a stream in one encoding into a stream in another.
+#include "conversionpipeline.h"
+
+#include "clierror.h"
+#include "encoding/resultcode.h"
+#include "resultmessage.h"
+
+namespace qelconv {
+namespace {
+
+bool isOneByte(qel::VietEncoding id)
+{
+    return qel::isVietEncoding(id) && qel::kindOf(id) == qel::EncodingKind::OneByte;
+}
+
+} // namespace
+
+CConversionPipeline::CConversionPipeline(const Charset &from, const Charset &to, bool replace,
+                                         std::string name)
+    : m_name(std::move(name))
+{
+    using Kind = Charset::Kind;
+    if (from == to)
+        return;
+    if (from.kind == Kind::Utf8) {
+        const qel::VietEncoding stage = isOneByte(to.id) ? to.id : qel::ENC_QELWIN;
+        m_decoder = std::make_unique<CUtf8Decoder>(stage, replace);
+        if (stage != to.id)
+            m_converter = std::make_unique<CStreamConverter>(stage, to.id);
+    } else if (to.kind == Kind::Utf8) {
+        const qel::VietEncoding stage = isOneByte(from.id) ? from.id : qel::ENC_QELWIN;
+        if (stage != from.id)
+            m_converter = std::make_unique<CStreamConverter>(from.id, stage);
+        m_encoder = std::make_unique<CUtf8Encoder>(stage);
+    } else {
+        m_converter = std::make_unique<CStreamConverter>(from.id, to.id);
+    }
+}
+
+CConversionPipeline::~CConversionPipeline() = default;
+
+void CConversionPipeline::push(std::string_view input, std::string &output)
+{
+    run(input, false, output);
+}
+
+void CConversionPipeline::finish(std::string &output)
+{
+    run({}, true, output);
+}
+
+void CConversionPipeline::run(std::string_view input, bool end, std::string &output)
+{
+    if (m_decoder) {
+        m_decoded.clear();
+        decoded(m_decoder->decode(input, m_decoded) && (!end || m_decoder->finish(m_decoded)));
+        input = m_decoded;
+    }
+    if (m_converter) {
+        std::string &target = m_encoder ? m_converted : output;
+        if (m_encoder)
+            m_converted.clear();
+        engine(m_converter->convert(input, target));
+        if (end)
+            engine(m_converter->finish(target));
+        if (!m_encoder)
+            return;
+        input = m_converted;
+    }
+    if (m_encoder)
+        m_encoder->encode(input, output);
+    else
+        output.append(input);
+}
+
+std::size_t CConversionPipeline::replacements() const
+{
+    return m_decoder ? m_decoder->replacements() : 0;
+}
+
+void CConversionPipeline::engine(int code) const
+{
+    if (code != qel::CONV_OK)
+        throw CCliError(m_name + ": " + resultMessage(code));
+}
+
+void CConversionPipeline::decoded(bool ok) const
+{
+    if (!ok)
+        throw CCliError(m_name + ": " + m_decoder->errorString()
+                        + " (--replace writes \"?\" instead)");
+}
+
+} // namespace qelconv

@@ -1,0 +1,139 @@
+// "qelconv convert": files or standard input from one encoding to another.
+#include "commands.h"
+
+#include "clierror.h"
+#include "conversionpipeline.h"
+#include "encoding/encodingmanager.h"
+#include "inputdetection.h"
+#include "inputfile.h"
+#include "progressbar.h"
+#include "progresswatcher.h"
+#include "encoding/resultcode.h"
+#include "resultmessage.h"
+#include "safeoutput.h"
+
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace qelconv {
+namespace {
+
+constexpr std::size_t kReadSize = 256 * 1024;
+
+std::string baseNameOf(const std::string &path)
+{
+    std::string name = path;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The engine reads "Non-Viet Text" as VIQR, so that is the encoding the text is really in.
+Charset effective(const Charset &charset)
+{
+    if (charset.kind == Charset::Kind::Viet && charset.id == qel::ENC_NONVIET)
+        return Charset{Charset::Kind::Viet, qel::ENC_VIQR};
+    return charset;
+}
+
+// File to file between two of the engine's encodings: the engine's own stream conversion,
+// writing into the output's temporary file.
+void convertWithEngine(CInputFile &input, const Charset &from, const Charset &to,
+                       CSafeOutput &output, CProgressBar &bar)
+{
+    qel::CEncodingManager manager;
+    int code = qel::CONV_OK;
+    {
+        std::optional<CProgressWatcher> watcher;
+        if (bar.enabled())
+            watcher.emplace(bar, output.temporaryPath(), input.size().value_or(0));
+        code = manager.ConvertFile(input.path(), from.id, output.temporaryPath(), to.id);
+    }
+    if (code != qel::CONV_OK)
+        throw CCliError(input.name() + ": " + resultMessage(code));
+}
+
+// Any other case, in constant memory, through the pipeline of stages.
+void convertStreaming(CInputFile &input, std::string head, const Charset &from,
+                      const Charset &to, bool replace, CSafeOutput &output, CProgressBar &bar)
+{
+    CConversionPipeline pipeline(from, to, replace, input.name());
+    std::string buffer(kReadSize, '\0');
+    std::string converted;
+    std::size_t done = head.size();
+    pipeline.push(head, converted);
+    head = std::string();
+    for (;;) {
+        output.write(converted);
+        converted.clear();
+        bar.update(done);
+        const std::size_t got = input.read(buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        done += got;
+        pipeline.push(std::string_view(buffer.data(), got), converted);
+    }
+    pipeline.finish(converted);
+    output.write(converted);
+    if (const std::size_t count = pipeline.replacements()) {
+        reportError(input.name() + ": " + std::to_string(count) + " character"
+                    + (count == 1 ? "" : "s") + " written as \"?\"");
+    }
+}
+
+void convertOne(const CommandLine &line, const std::string &path)
+{
+    CInputFile input(path);
+
+    std::string target;
+    if (!line.output.empty())
+        target = line.output;
+    else if (!line.outputDir.empty())
+        target = line.outputDir + "/" + baseNameOf(path);
+    if (!target.empty() ? input.sameFileAs(target) : input.sameFileAs(STDOUT_FILENO))
+        throw CCliError(input.name() + ": input and output are the same file");
+
+    Charset from = line.from;
+    std::string head;
+    if (from.kind == Charset::Kind::Auto) {
+        qel::CEncodingManager manager;
+        from = Charset{Charset::Kind::Viet, detectInput(manager, input, head)};
+    }
+    // A detected encoding that is already the target needs no conversion: copy it as it is.
+    if (line.from.kind == Charset::Kind::Auto && effective(from) == line.to)
+        from = line.to;
+
+    CSafeOutput output = target.empty() ? CSafeOutput() : CSafeOutput(target);
+    const std::size_t size = input.size().value_or(0);
+    CProgressBar bar(stderr, CProgressBar::wanted(size), baseNameOf(input.name()), size);
+    const bool engineFiles = !input.isStandardInput() && output.isFile() && head.empty()
+        && from.kind == Charset::Kind::Viet && line.to.kind == Charset::Kind::Viet && from != line.to;
+    if (engineFiles)
+        convertWithEngine(input, from, line.to, output, bar);
+    else
+        convertStreaming(input, std::move(head), from, line.to, line.replace, output, bar);
+    bar.finish();
+    output.commit();
+}
+
+} // namespace
+
+int runConvert(const CommandLine &line)
+{
+    const std::vector<std::string> files =
+        line.files.empty() ? std::vector<std::string>{"-"} : line.files;
+    int status = 0;
+    for (const std::string &path : files) {
+        try {
+            convertOne(line, path);
+        } catch (const CCliError &error) {
+            reportError(error.what());
+            status = error.exitCode();
+        }
+    }
+    return status;
+}
+
+} // namespace qelconv

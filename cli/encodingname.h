@@ -1,0 +1,30 @@
+// Encoding names on the command line: identifiers, catalogue names, short names and utf-8.
+#pragma once
+
+#include "encoding/vietencoding.h"
+
+#include <optional>
+#include <string_view>
+
+namespace qelconv {
+
+// What FROM or TO names: one of the engine's encodings, UTF-8, or "detect it first".
+struct Charset {
+    enum class Kind { Viet, Utf8, Auto };
+    Kind kind = Kind::Viet;
+    qel::VietEncoding id = qel::ENC_NONVIET; // meaningful for Kind::Viet
+
+    bool operator==(const Charset &) const = default;
+};
+
+// Parses an identifier ("6"), a catalogue name ("VISCII (VietStd)"), a short name ("viscii"),
+// "utf-8"/"utf8" or, when `allowAuto`, "auto". Names compare without regard to letter case.
+std::optional<Charset> parseCharset(std::string_view name, bool allowAuto);
+
+// The short name of a catalogue identifier ("viscii"), or an empty view.
+std::string_view shortName(qel::VietEncoding id);
+
+// The name shown to the user: the catalogue name, or "UTF-8".
+std::string_view displayName(const Charset &charset);
+
+} // namespace qelconv

@@ -1,0 +1,27 @@
+// Detection of the encoding of one qelconv input, file or standard input.
+#pragma once
+
+#include "encoding/vietencoding.h"
+
+#include <string>
+
+namespace qel {
+class CEncodingManager;
+}
+
+namespace qelconv {
+
+class CInputFile;
+
+// The engine's file detection on the first block of `input`. A named file is handed to
+// DetectFile as it is. Standard input cannot be read twice, so its first block (8192 bytes)
+// is read into `head`, written to a temporary file and detected there with DetectFile: the
+// same answer as for a file of the same bytes. The caller uses `head` before reading on.
+qel::VietEncoding detectInput(qel::CEncodingManager &manager, CInputFile &input,
+                              std::string &head);
+
+// The engine's text detection on the first 4095 bytes of `input` (DetectText, as the
+// editor runs it on a document's text).
+qel::VietEncoding detectInputText(qel::CEncodingManager &manager, CInputFile &input);
+
+} // namespace qelconv

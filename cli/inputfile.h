@@ -1,0 +1,42 @@
+// One input of qelconv: a file opened for reading, or standard input.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace qelconv {
+
+// Opens the input at construction ("-" is standard input) and reads it piece by piece.
+// Errors throw CCliError naming the file and the system's reason.
+class CInputFile {
+public:
+    explicit CInputFile(const std::string &path);
+    ~CInputFile();
+    CInputFile(const CInputFile &) = delete;
+    CInputFile &operator=(const CInputFile &) = delete;
+
+    // Reads up to `size` bytes into `buffer`; 0 at the end of the input. Short only at the end.
+    std::size_t read(char *buffer, std::size_t size);
+
+    bool isStandardInput() const { return m_fd == 0; }
+    const std::string &path() const { return m_path; }
+    // "standard input" or the path, for messages.
+    const std::string &name() const { return m_name; }
+    // The size of a regular file; nothing for pipes and terminals.
+    std::optional<std::size_t> size() const { return m_size; }
+    // True when `fd` refers to this very file (same device and inode).
+    bool sameFileAs(int fd) const;
+    bool sameFileAs(const std::string &path) const;
+
+private:
+    std::string m_path;
+    std::string m_name;
+    int m_fd = 0;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    std::optional<std::size_t> m_size;
+};
+
+} // namespace qelconv

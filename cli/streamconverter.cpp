@@ -1,0 +1,116 @@
+// Streams text of any length through the engine's block converter, piece by piece.
+#include "streamconverter.h"
+
+#include "encoding/resultcode.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace qelconv {
+namespace {
+
+bool isVniBase(unsigned char c)
+{
+    return std::string_view("aeouyAEOUY\xF4\xF6\xD4\xD6").find(char(c)) != std::string_view::npos;
+}
+
+// Bytes a VIQR letter may take after its first byte: d, D and the hyphen of the d-letters,
+// the modifiers and the tones.
+bool continuesViqrLetter(unsigned char c)
+{
+    return std::string_view("dD-(<+*^'`?~.").find(char(c)) != std::string_view::npos;
+}
+
+} // namespace
+
+CStreamConverter::CStreamConverter(qel::VietEncoding source, qel::VietEncoding target,
+                                   std::size_t pieceLimit)
+    : m_source(source == qel::ENC_NONVIET ? qel::ENC_VIQR : source), m_target(target),
+      m_pieceLimit(std::max<std::size_t>(pieceLimit, 1))
+{
+}
+
+CStreamConverter::~CStreamConverter()
+{
+    if (m_allocated)
+        m_converter.FreeBuffers();
+}
+
+int CStreamConverter::convert(std::string_view input, std::string &output)
+{
+    if (m_source == m_target)
+        return qel::CONV_SAME_ENCODING;
+    m_pending.append(input);
+    // Keep one piece more than needed, so that every cut can look at the byte after it.
+    std::size_t start = 0;
+    int code = qel::CONV_OK;
+    while (code == qel::CONV_OK && m_pending.size() - start > m_pieceLimit * 2)
+        code = convertPiece(start, output);
+    m_pending.erase(0, start);
+    return code;
+}
+
+int CStreamConverter::finish(std::string &output)
+{
+    if (m_source == m_target)
+        return qel::CONV_SAME_ENCODING;
+    std::size_t start = 0;
+    int code = qel::CONV_OK;
+    while (code == qel::CONV_OK && start < m_pending.size())
+        code = convertPiece(start, output);
+    m_pending.clear();
+    return code;
+}
+
+std::size_t CStreamConverter::cutBefore(std::string_view text) const
+{
+    if (text.size() <= m_pieceLimit)
+        return text.size();
+    // Walk forward to know which bytes a VIQR backslash escapes; keep the last good place.
+    std::size_t best = 0;
+    bool escaped = false;
+    for (std::size_t i = 0; i < m_pieceLimit; ++i) {
+        if (i > 0 && safeCut(text, i, escaped))
+            best = i;
+        escaped = !escaped && text[i] == '\\';
+    }
+    if (safeCut(text, m_pieceLimit, escaped))
+        best = m_pieceLimit;
+    return best > 0 ? best : m_pieceLimit;
+}
+
+bool CStreamConverter::safeCut(std::string_view text, std::size_t position, bool escaped) const
+{
+    const auto next = static_cast<unsigned char>(text[position]);
+    const auto previous = static_cast<unsigned char>(text[position - 1]);
+    if (qel::kindOf(m_target) == qel::EncodingKind::Viqr && (next == '.' || next == '?'))
+        return false;
+    switch (qel::kindOf(m_source)) {
+    case qel::EncodingKind::VniWindows:
+        return !isVniBase(previous);
+    case qel::EncodingKind::Viqr:
+        return !escaped && !continuesViqrLetter(next);
+    case qel::EncodingKind::OneByte:
+        break;
+    }
+    return true;
+}
+
+int CStreamConverter::convertPiece(std::size_t &start, std::string &output)
+{
+    if (!m_allocated) {
+        if (!m_converter.AllocateBuffers())
+            return qel::CONV_NO_MEMORY;
+        m_allocated = true;
+    }
+    const std::string_view text = std::string_view(m_pending).substr(start);
+    const std::size_t length = cutBefore(text);
+    const int code = m_converter.ConvertMemory(text.data(), length, m_source, m_target, m_piece);
+    if (code != qel::CONV_OK)
+        return code;
+    output.append(m_piece);
+    start += length;
+    return qel::CONV_OK;
+}
+
+} // namespace qelconv

@@ -1,0 +1,53 @@
+// Streams text of any length through the engine's block converter, piece by piece.
+#pragma once
+
+#include "encoding/vietconverter.h"
+#include "encoding/vietencoding.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qelconv {
+
+// Converts a stream between two of the engine's encodings in constant memory, for input that
+// is not a file (standard input, the output of the UTF-8 reader) or output that is not one.
+//
+// The engine converts a block in memory as if its end were the end of the text. So the text
+// is cut only where that makes no difference: never inside a VNI-WINDOWS base and mark pair or
+// a VIQR letter or escape, and never before a full stop or question mark when writing VIQR
+// (whose escape depends on the character before). Only a whole piece with no such place at
+// all (64 KiB of VIQR mark characters, say) is cut where it must be.
+class CStreamConverter {
+public:
+    static constexpr std::size_t kPieceLimit = 64 * 1024;
+
+    // `source` ENC_NONVIET reads the text as VIQR, as the engine's file conversion does.
+    // The engine converts at most `pieceLimit` bytes at a time.
+    CStreamConverter(qel::VietEncoding source, qel::VietEncoding target,
+                     std::size_t pieceLimit = kPieceLimit);
+    CStreamConverter(const CStreamConverter &) = delete;
+    CStreamConverter &operator=(const CStreamConverter &) = delete;
+    ~CStreamConverter();
+
+    // Converts what can be converted of the text so far and appends it to `output`; returns
+    // an engine result code (0, or CONV_NO_MEMORY / CONV_SAME_ENCODING).
+    int convert(std::string_view input, std::string &output);
+    // Converts the rest at the end of the text.
+    int finish(std::string &output);
+
+private:
+    std::size_t cutBefore(std::string_view text) const;
+    bool safeCut(std::string_view text, std::size_t position, bool escaped) const;
+    int convertPiece(std::size_t &start, std::string &output);
+
+    qel::CVietConverter m_converter;
+    qel::VietEncoding m_source;
+    qel::VietEncoding m_target;
+    std::size_t m_pieceLimit;
+    std::string m_pending; // text not yet converted
+    std::string m_piece;   // the engine's output for one piece
+    bool m_allocated = false;
+};
+
+} // namespace qelconv

@@ -1,0 +1,46 @@
+// Writes text of a one-byte Vietnamese encoding as UTF-8.
+#include "utf8encoder.h"
+
+#include "encoding/letters.h"
+#include "windows1252.h"
+
+namespace qelconv {
+
+void appendUtf8(char32_t cp, std::string &output)
+{
+    if (cp < 0x80) {
+        output += char(cp);
+    } else if (cp < 0x800) {
+        output += char(0xC0 | (cp >> 6));
+        output += char(0x80 | (cp & 0x3F));
+    } else {
+        output += char(0xE0 | (cp >> 12));
+        output += char(0x80 | ((cp >> 6) & 0x3F));
+        output += char(0x80 | (cp & 0x3F));
+    }
+}
+
+CUtf8Encoder::CUtf8Encoder(qel::VietEncoding source)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const int letter = qel::findLetter(source, std::uint8_t(byte));
+        const char32_t cp = letter == qel::kNoLetter ? windows1252ToUnicode(std::uint8_t(byte))
+                                                     : qel::letterCodePoint(letter);
+        std::string utf8;
+        appendUtf8(cp, utf8);
+        Sequence &sequence = m_sequences[byte];
+        sequence.length = static_cast<unsigned char>(utf8.size());
+        utf8.copy(sequence.bytes, utf8.size());
+    }
+}
+
+void CUtf8Encoder::encode(std::string_view input, std::string &output) const
+{
+    output.reserve(output.size() + input.size() * 2);
+    for (const char c : input) {
+        const Sequence &sequence = m_sequences[static_cast<unsigned char>(c)];
+        output.append(sequence.bytes, sequence.length);
+    }
+}
+
+} // namespace qelconv
