@@ -1,0 +1,64 @@
+// Arbitrary bytes through every conversion route of the encoding engine and through detection.
+#include "encoding/encodingmanager.h"
+#include "encoding/vietconverter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr qel::VietEncoding kEncodings[] = {qel::ENC_QELWIN, qel::ENC_QELDOS, qel::ENC_VNIDOS,
+                                            qel::ENC_VNUDOS, qel::ENC_VNUWIN, qel::ENC_VISCII,
+                                            qel::ENC_TCVN,   qel::ENC_VNIWIN, qel::ENC_VIQR};
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static qel::CVietConverter converter;
+    static qel::CEncodingManager manager;
+
+    require(converter.AllocateBuffers());
+    const std::size_t block = std::min(size, qel::kBlockSize);
+    for (const qel::VietEncoding from : kEncodings) {
+        for (const qel::VietEncoding to : kEncodings) {
+            std::memcpy(converter.InputBuffer(), data, block);
+            const int code = converter.ConvertBlock(nullptr, block, from, to, qel::BLOCK_FROM_BUFFER);
+            require(code == (from == to ? -4 : 0));
+            require(converter.OutputLength() < qel::kBlockSize);
+            const bool oneByte = qel::kindOf(from) == qel::EncodingKind::OneByte
+                && qel::kindOf(to) == qel::EncodingKind::OneByte;
+            if (oneByte && from != to)
+                require(converter.OutputLength() == block % qel::kBlockSize);
+        }
+    }
+    converter.FreeBuffers();
+
+    // Zero-terminated text for ConvertText: the input up to its first zero byte.
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    for (const qel::VietEncoding from : kEncodings) {
+        for (const qel::VietEncoding to : {qel::ENC_QELWIN, qel::ENC_VIQR, qel::ENC_VNIWIN}) {
+            std::string out;
+            const int code = manager.ConvertText(text.c_str(), from, out, to);
+            require(code == (from == to ? -4 : 0));
+        }
+    }
+
+    if (size > 0) {
+        const qel::VietEncoding found = manager.DetectText(reinterpret_cast<const char *>(data),
+                                                           std::min<std::size_t>(size, qel::kBlockSize - 1));
+        require(found == qel::ENC_NONVIET || qel::isVietEncoding(found));
+        for (int guesses = 0; manager.NextGuess() != -1; ++guesses)
+            require(guesses < qel::kCandidateCount);
+    }
+    return 0;
+}
