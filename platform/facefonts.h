@@ -1,0 +1,25 @@
+// Font substitutions that let Qt draw the Vietnamese display faces with an installed font.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvane {
+
+// The display faces of the Vietnamese encodings are names of legacy fonts that a Linux desktop
+// does not have. The control keeps the face name as the font family of its text (the face also
+// decides how the bytes decode), and Qt resolves the family through the substitutions installed
+// here to a real font with the Vietnamese glyphs. GUI thread only.
+class FaceFonts {
+public:
+    // The display faces, sans-serif ones first.
+    static QStringList displayFaces();
+
+    // The installed family that draws `face` (a serif family for the Times-like faces).
+    static QString substituteFor(const QString &face);
+
+    // Inserts the substitutions into QFont's table; calling it again does nothing more.
+    static void install();
+};
+
+} // namespace quorvane

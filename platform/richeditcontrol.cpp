@@ -1,0 +1,452 @@
+// The rich-edit control: 8-bit text in face encodings, edited and shown by a QTextEdit.
+#include "richeditcontrol.h"
+
+#include "facecodec.h"
+#include "facefonts.h"
+#include "richeditcontent.h"
+#include "richeditformats.h"
+#include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace quorvane {
+
+using namespace qel::rt;
+
+namespace {
+
+const QString kRtfMime = QStringLiteral("text/rtf");
+const QStringList kRtfMimes{kRtfMime, QStringLiteral("application/rtf"), QStringLiteral("text/richtext")};
+
+// Runs `change` on `document` as one undoable step, or with undo off, which also empties the
+// undo buffer.
+template <typename Change>
+void editDocument(QTextDocument *document, bool undoable, Change change)
+{
+    if (!undoable)
+        document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    change();
+    cursor.endEditBlock();
+    if (!undoable)
+        document->setUndoRedoEnabled(true);
+}
+
+bool isTypedText(const QString &text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isPrint() || ch.isSurrogate(); });
+}
+
+} // namespace
+
+RichEditControl::RichEditControl(QWidget *parent)
+    : QTextEdit(parent), m_defaultFormat(makeCharFormat("Times New Roman", 200))
+{
+    FaceFonts::install();
+    setAcceptRichText(true);
+    connect(document(), &QTextDocument::contentsChange, this, [this] { invalidateLines(); });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+            [this] { invalidateLines(); });
+    setDefaultCharFormat(m_defaultFormat);
+    setWrap(WrapMode::Window);
+}
+
+RichEditControl::~RichEditControl() = default;
+
+void RichEditControl::invalidateLines()
+{
+    m_lineStartsValid = false;
+}
+
+QTextCharFormat RichEditControl::baseFormat() const
+{
+    return RichEditFormats::toQt(m_defaultFormat);
+}
+
+QString RichEditControl::faceOf(const QTextCharFormat &format) const
+{
+    const QString face = RichEditFormats::faceName(format);
+    return face.isEmpty() ? RichEditFormats::faceName(m_defaultFormat) : face;
+}
+
+QTextCharFormat RichEditControl::insertionFormat() const
+{
+    QTextCharFormat format = baseFormat();
+    format.merge(textCursor().charFormat());
+    format.clearProperty(RichEditFormats::kObjectProperty);
+    return format;
+}
+
+CHARFORMAT RichEditControl::record(const QTextCharFormat &format) const
+{
+    return RichEditFormats::fromQt(format, faceOf(format));
+}
+
+int RichEditControl::textLength() const
+{
+    return RichEditContent::length(*document());
+}
+
+QByteArray RichEditControl::text() const
+{
+    return textRange(0, -1);
+}
+
+QByteArray RichEditControl::textRange(int start, int end) const
+{
+    if (end < 0)
+        end = textLength();
+    return QByteArray::fromStdString(RichEditContent::bytes(*document(), start, end, baseFormat()));
+}
+
+const std::vector<int> &RichEditControl::lineStarts() const
+{
+    if (m_lineStartsValid)
+        return m_lineStarts;
+    // Lays out the whole document; layout signals arriving meanwhile are for this very layout.
+    document()->documentLayout()->documentSize();
+    m_lineStarts.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const int lines = layout ? layout->lineCount() : 0;
+        if (lines == 0)
+            m_lineStarts.push_back(block.position());
+        for (int i = 0; i < lines; ++i)
+            m_lineStarts.push_back(block.position() + layout->lineAt(i).textStart());
+    }
+    m_lineStartsValid = true;
+    return m_lineStarts;
+}
+
+int RichEditControl::lineCount() const
+{
+    return int(lineStarts().size());
+}
+
+int RichEditControl::lineFromChar(int pos) const
+{
+    if (pos < 0)
+        pos = selectionStart();
+    const std::vector<int> &starts = lineStarts();
+    return int(std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin()) - 1;
+}
+
+int RichEditControl::lineIndex(int line) const
+{
+    if (line < 0)
+        line = lineFromChar(-1);
+    const std::vector<int> &starts = lineStarts();
+    return line < int(starts.size()) ? starts[std::size_t(line)] : -1;
+}
+
+QByteArray RichEditControl::lineText(int line) const
+{
+    const int start = lineIndex(line);
+    if (start < 0)
+        return {};
+    const int next = lineIndex(line < 0 ? lineFromChar(-1) + 1 : line + 1);
+    return textRange(start, next < 0 ? textLength() : next);
+}
+
+void RichEditControl::replaceSelection(std::string_view bytes, bool undoable)
+{
+    const QTextCharFormat format = insertionFormat();
+    const FaceCodec &codec = FaceCodec::forFace(faceOf(format));
+    QString characters;
+    characters.reserve(qsizetype(bytes.size()));
+    for (const char byte : bytes) {
+        if (byte == kParagraphBreak)
+            characters += QChar::ParagraphSeparator;
+        else if (byte != '\0')
+            characters += codec.decode(std::uint8_t(byte));
+    }
+    QTextCursor cursor = textCursor();
+    editDocument(document(), undoable, [&] { cursor.insertText(characters, format); });
+    setTextCursor(cursor);
+}
+
+void RichEditControl::replaceSelection(const RichDocument &model, bool undoable)
+{
+    QTextCursor cursor = textCursor();
+    editDocument(document(), undoable, [&] { RichEditContent::insert(cursor, model, false); });
+    setTextCursor(cursor);
+}
+
+void RichEditControl::setSelection(int start, int end)
+{
+    QTextCursor cursor = textCursor();
+    const int length = textLength();
+    if (start < 0) {
+        cursor.setPosition(cursor.selectionEnd());
+    } else {
+        cursor.setPosition(std::min(start, length));
+        cursor.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
+    }
+    setTextCursor(cursor);
+}
+
+int RichEditControl::selectionStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int RichEditControl::selectionEnd() const
+{
+    return textCursor().selectionEnd();
+}
+
+int RichEditControl::findWordBreak(WordBreak code, int pos) const
+{
+    const QTextDocument *doc = document();
+    return quorvane::findWordBreak(code, pos, textLength(), [doc](int i) {
+        return FaceCodec::isWordDelimiter(doc->characterAt(i));
+    });
+}
+
+CHARFORMAT RichEditControl::selectionCharFormat() const
+{
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return record(insertionFormat());
+    const RichDocument selected = RichEditContent::extract(*document(), cursor.selectionStart(),
+                                                           cursor.selectionEnd(), baseFormat());
+    std::optional<CHARFORMAT> common;
+    for (const Paragraph &paragraph : selected.paragraphs()) {
+        for (const Run &run : paragraph.runs) {
+            if (!common)
+                common = run.format;
+            else
+                RichEditFormats::intersect(*common, run.format);
+        }
+    }
+    // A selection of paragraph breaks only has the format of its first break.
+    return common ? *common : record(insertionFormat());
+}
+
+void RichEditControl::setSelectionCharFormat(const CHARFORMAT &format)
+{
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) {
+        setCurrentCharFormat(RichEditFormats::toQt(RichEditFormats::merged(record(insertionFormat()), format)));
+        return;
+    }
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    // Re-inserting the selection with the new formats keeps its bytes: each run decodes them
+    // with its new face.
+    RichDocument selected = RichEditContent::extract(*document(), start, end, baseFormat());
+    for (Paragraph &paragraph : selected.paragraphs()) {
+        for (Run &run : paragraph.runs)
+            run.format = RichEditFormats::merged(run.format, format);
+    }
+    editDocument(document(), true, [&] { RichEditContent::insert(cursor, selected, false); });
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+CHARFORMAT RichEditControl::defaultCharFormat() const
+{
+    return m_defaultFormat;
+}
+
+void RichEditControl::setDefaultCharFormat(const CHARFORMAT &format)
+{
+    m_defaultFormat = RichEditFormats::merged(m_defaultFormat, format);
+    m_defaultFormat.dwMask = kCharMaskAll;
+    const QTextCharFormat qt = RichEditFormats::toQt(m_defaultFormat);
+    document()->setDefaultFont(qt.font());
+    if (textLength() == 0) {
+        QTextCursor cursor(document());
+        cursor.setBlockCharFormat(qt);
+        setCurrentCharFormat(qt);
+    }
+}
+
+PARAFORMAT RichEditControl::selectionParaFormat() const
+{
+    const QTextCursor cursor = textCursor();
+    QTextBlock block = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    PARAFORMAT common = RichEditFormats::fromQt(block.blockFormat());
+    while (block != last) {
+        block = block.next();
+        // A selection that ends where a paragraph starts does not touch that paragraph.
+        if (block == last && block.position() == cursor.selectionEnd())
+            break;
+        RichEditFormats::intersect(common, RichEditFormats::fromQt(block.blockFormat()));
+    }
+    return common;
+}
+
+void RichEditControl::setSelectionParaFormat(const PARAFORMAT &format)
+{
+    const QTextCursor selection = textCursor();
+    const int end = selection.selectionEnd();
+    editDocument(document(), true, [&] {
+        for (QTextBlock block = document()->findBlock(selection.selectionStart()); block.isValid();
+             block = block.next()) {
+            if (block.position() > end || (block.position() == end && end > selection.selectionStart()))
+                break;
+            QTextCursor cursor(block);
+            cursor.setBlockFormat(RichEditFormats::toQt(
+                RichEditFormats::merged(RichEditFormats::fromQt(block.blockFormat()), format)));
+        }
+    });
+}
+
+void RichEditControl::streamIn(StreamFormat format, std::string_view data, bool selectionOnly)
+{
+    const CHARFORMAT textFormat = selectionOnly ? record(insertionFormat()) : m_defaultFormat;
+    const PARAFORMAT paraFormat = RichEditFormats::fromQt(textCursor().blockFormat());
+    RichDocument model;
+    bool rtf = format == StreamFormat::Rtf;
+    if (rtf) {
+        RtfReadResult read = RtfReader::read(data);
+        rtf = read.status != RtfReadStatus::NotRtf;
+        model = std::move(read.document);
+    }
+    if (!rtf) {
+        PlainTextReadResult read = PlainText::read(data, textFormat, paraFormat);
+        if (!selectionOnly)
+            m_lineEnding = read.lineEnding;
+        model = std::move(read.document);
+    }
+    if (selectionOnly) {
+        replaceSelection(model, true);
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    editDocument(document(), false, [&] { RichEditContent::insert(cursor, model, true); });
+    cursor.setPosition(0);
+    setTextCursor(cursor);
+    document()->setModified(false);
+}
+
+QByteArray RichEditControl::streamOut(StreamFormat format, bool selectionOnly) const
+{
+    const QTextCursor cursor = textCursor();
+    const RichDocument model = selectionOnly
+        ? RichEditContent::extract(*document(), cursor.selectionStart(), cursor.selectionEnd(), baseFormat())
+        : RichEditContent::extract(*document(), 0, textLength(), baseFormat());
+    return QByteArray::fromStdString(format == StreamFormat::Rtf ? RtfWriter::write(model)
+                                                                 : PlainText::write(model, m_lineEnding));
+}
+
+bool RichEditControl::canUndo() const
+{
+    return document()->isUndoAvailable();
+}
+
+void RichEditControl::emptyUndoBuffer()
+{
+    document()->clearUndoRedoStacks();
+}
+
+bool RichEditControl::isModified() const
+{
+    return document()->isModified();
+}
+
+void RichEditControl::setModified(bool modified)
+{
+    document()->setModified(modified);
+}
+
+void RichEditControl::setWrap(WrapMode mode, int widthTwips)
+{
+    m_wrapMode = mode;
+    switch (mode) {
+    case WrapMode::None:
+        setLineWrapMode(NoWrap);
+        break;
+    case WrapMode::Window:
+        setLineWrapMode(WidgetWidth);
+        break;
+    case WrapMode::FixedWidth:
+        setLineWrapMode(FixedPixelWidth);
+        setLineWrapColumnOrWidth(std::max(1, int(widthTwips * RichEditFormats::kDotsPerInch / 1440.0)));
+        break;
+    }
+    invalidateLines();
+}
+
+void RichEditControl::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (!isReadOnly() && isTypedText(typed)) {
+        const QString held = FaceCodec::forFace(faceOf(insertionFormat())).holdable(typed);
+        if (held != typed) {
+            QKeyEvent converted(event->type(), event->key(), event->modifiers(), held,
+                                event->isAutoRepeat(), ushort(event->count()));
+            QTextEdit::keyPressEvent(&converted);
+            event->setAccepted(converted.isAccepted());
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichEditControl::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty()) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent converted(event->preeditString(), event->attributes());
+    converted.setCommitString(FaceCodec::forFace(faceOf(insertionFormat())).holdable(event->commitString()),
+                              event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&converted);
+}
+
+bool RichEditControl::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText()
+        || std::any_of(kRtfMimes.begin(), kRtfMimes.end(), [source](const QString &mime) { return source->hasFormat(mime); });
+}
+
+void RichEditControl::insertFromMimeData(const QMimeData *source)
+{
+    for (const QString &mime : kRtfMimes) {
+        if (source->hasFormat(mime)) {
+            const QByteArray rtf = source->data(mime);
+            streamIn(StreamFormat::Rtf, std::string_view(rtf.constData(), std::size_t(rtf.size())), true);
+            ensureCursorVisible();
+            return;
+        }
+    }
+    if (!source->hasText())
+        return;
+    // Pasted lines become paragraphs; everything goes through the face of the insertion point.
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    text.replace(QChar(u'\n'), QChar(u'\r'));
+    text.replace(QChar::ParagraphSeparator, QChar(u'\r'));
+    std::string bytes;
+    FaceCodec::forFace(faceOf(insertionFormat())).encode(text.normalized(QString::NormalizationForm_C), bytes);
+    replaceSelection(bytes, true);
+    ensureCursorVisible();
+}
+
+QMimeData *RichEditControl::createMimeDataFromSelection() const
+{
+    auto *mime = new QMimeData;
+    mime->setData(kRtfMime, streamOut(StreamFormat::Rtf, true));
+    mime->setText(textCursor().selection().toPlainText());
+    return mime;
+}
+
+} // namespace quorvane

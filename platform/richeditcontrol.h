@@ -1,0 +1,123 @@
+// The rich-edit control: 8-bit text in face encodings, edited and shown by a QTextEdit.
+#pragma once
+
+#include "richeditwordbreak.h"
+#include "richtext/charformat.h"
+#include "richtext/paraformat.h"
+#include "richtext/plaintext.h"
+#include "richtext/richdocument.h"
+
+#include <QByteArray>
+#include <QTextEdit>
+
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+// The text control the editor, the encoding commands and the plug-ins work on. Its text is
+// bytes: every run has a face, and the face decides which character each byte stands for
+// (FaceCodec); the Qt document holds those characters and draws them through the font
+// substitutions of FaceFonts. Positions are document positions, one per byte; byte 0D is the
+// break between paragraphs and byte 0A a line break inside one.
+//
+// Text typed or pasted as Unicode is NFC-normalised and stored as the bytes the face at the
+// insertion point gives it ("?" for a character the face cannot hold). Copy and paste between
+// controls carry RTF, so bytes and formats survive them. Every change of the text, whoever
+// makes it, is followed by QTextEdit::textChanged(). GUI thread only.
+class RichEditControl : public QTextEdit {
+    Q_OBJECT
+
+public:
+    enum class StreamFormat { Text, Rtf };
+    enum class WrapMode { None = 0, Window = 1, FixedWidth = 2 };
+
+    explicit RichEditControl(QWidget *parent = nullptr);
+    ~RichEditControl() override;
+
+    int textLength() const;
+    QByteArray text() const;
+    // Bytes [start, end); end -1 means the end of the text; positions are clamped.
+    QByteArray textRange(int start, int end) const;
+
+    // Lines as the control lays them out: wrapped lines when it wraps, else one per paragraph
+    // and line break. The text of a line ends with the paragraph break (0D) or line break (0A)
+    // that ends it, if any.
+    int lineCount() const;
+    // The line holding character `pos` (-1: the line of the caret).
+    int lineFromChar(int pos) const;
+    // Position of the first character of `line` (-1: the line of the caret); -1 past the last line.
+    int lineIndex(int line) const;
+    QByteArray lineText(int line) const;
+
+    // Replaces the selection with `bytes` in the format of the insertion point. An edit that is
+    // not undoable also empties the undo buffer (older steps would no longer fit the text).
+    void replaceSelection(std::string_view bytes, bool undoable);
+
+    // Selects [start, end) (end -1: the end of the text; start == end places the caret there);
+    // start -1 removes the selection and leaves the caret at its end.
+    void setSelection(int start, int end);
+    int selectionStart() const;
+    int selectionEnd() const;
+
+    int findWordBreak(WordBreak code, int pos) const;
+
+    // The format of the selection, its mask holding only the members the whole selection shares;
+    // with nothing selected, the format of the insertion point (every member valid).
+    qel::rt::CHARFORMAT selectionCharFormat() const;
+    // Applies the masked members to the selection (to the insertion point when nothing is
+    // selected). A new face keeps the bytes of the text it covers and decodes them anew.
+    void setSelectionCharFormat(const qel::rt::CHARFORMAT &format);
+    qel::rt::CHARFORMAT defaultCharFormat() const;
+    // The format of text that has none of its own, and of the first text typed into an empty
+    // control; the masked members change.
+    void setDefaultCharFormat(const qel::rt::CHARFORMAT &format);
+
+    // The paragraph format of the selection (same mask rule) and setting it on every paragraph
+    // the selection touches.
+    qel::rt::PARAFORMAT selectionParaFormat() const;
+    void setSelectionParaFormat(const qel::rt::PARAFORMAT &format);
+
+    // Reads `data` into the whole control (not undoable; empties the undo buffer and clears the
+    // modified flag) or in place of the selection (undoable). Text streams take the format of
+    // the insertion point; reading a whole text stream remembers its line ending.
+    void streamIn(StreamFormat format, std::string_view data, bool selectionOnly);
+    QByteArray streamOut(StreamFormat format, bool selectionOnly) const;
+    // The line ending written by text streams: the one last read, LF before any.
+    qel::rt::LineEnding lineEnding() const { return m_lineEnding; }
+    void setLineEnding(qel::rt::LineEnding ending) { m_lineEnding = ending; }
+
+    bool canUndo() const;
+    void emptyUndoBuffer();
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // Wrapping: none, to the window, or to a fixed width in twips (the ruler's page width).
+    void setWrap(WrapMode mode, int widthTwips = 0);
+    WrapMode wrapMode() const { return m_wrapMode; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    // Line starts of the laid-out document, rebuilt after a change of text or layout.
+    const std::vector<int> &lineStarts() const;
+    QTextCharFormat baseFormat() const;
+    QString faceOf(const QTextCharFormat &format) const;
+    QTextCharFormat insertionFormat() const;
+    qel::rt::CHARFORMAT record(const QTextCharFormat &format) const;
+    void replaceSelection(const qel::rt::RichDocument &model, bool undoable);
+    void invalidateLines();
+
+    qel::rt::CHARFORMAT m_defaultFormat;
+    qel::rt::LineEnding m_lineEnding = qel::rt::LineEnding::LF;
+    WrapMode m_wrapMode = WrapMode::Window;
+    mutable std::vector<int> m_lineStarts;
+    mutable bool m_lineStartsValid = false;
+};
+
+} // namespace quorvane
