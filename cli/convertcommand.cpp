@@ -109,7 +109,8 @@ void convertOne(const CommandLine &line, const std::string &path)
     const std::size_t size = input.size().value_or(0);
     CProgressBar bar(stderr, CProgressBar::wanted(size), baseNameOf(input.name()), size);
     const bool engineFiles = !input.isStandardInput() && output.isFile() && head.empty()
-        && from.kind == Charset::Kind::Viet && line.to.kind == Charset::Kind::Viet && from != line.to;
+        && from.kind == Charset::Kind::Viet && line.to.kind == Charset::Kind::Viet
+        && from != line.to;
     if (engineFiles)
         convertWithEngine(input, from, line.to, output, bar);
     else

@@ -84,8 +84,8 @@ bool CUtf8Decoder::completePartial(std::string_view &input, std::string &output)
         m_partial += input.front();
         input.remove_prefix(1);
         char32_t cp = 0;
-        const int length = decodeUtf8Sequence(reinterpret_cast<const unsigned char *>(m_partial.data()),
-                                          m_partial.size(), cp);
+        const auto *bytes = reinterpret_cast<const unsigned char *>(m_partial.data());
+        const int length = decodeUtf8Sequence(bytes, m_partial.size(), cp);
         if (length == 0)
             continue;
         const std::string held = std::exchange(m_partial, std::string());
@@ -129,8 +129,9 @@ bool CUtf8Decoder::decodeBytes(const unsigned char *data, std::size_t size, std:
 bool CUtf8Decoder::queue(char32_t cp, std::string &output)
 {
     icu::UnicodeString &pending = m_normaliser->pending;
-    if (pending.length() >= kHardLimit
-        || (pending.length() >= kFlushLength && m_normaliser->nfc->hasBoundaryBefore(UChar32(cp)))) {
+    const bool boundary = pending.length() >= kFlushLength
+        && m_normaliser->nfc->hasBoundaryBefore(UChar32(cp));
+    if (boundary || pending.length() >= kHardLimit) {
         if (!flushPending(output))
             return false;
     }
