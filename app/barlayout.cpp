@@ -13,6 +13,8 @@ namespace {
 constexpr quint32 kMagic = 0x51424c01;
 // More bars than any frame has; guards against a corrupt count asking for huge allocations.
 constexpr quint32 kMaxEntries = 64;
+// The dock rows of a frame with a handful of bars take a few hundred bytes.
+constexpr int kMaxDockRows = 64 * 1024;
 
 } // namespace
 
@@ -38,6 +40,7 @@ QByteArray BarLayout::serialize() const
         out << qint32(e.barId) << quint8(e.visible) << quint8(e.floating) << quint8(e.side)
             << qint32(e.position.x()) << qint32(e.position.y());
     }
+    out << dockRows;
     return bytes;
 }
 
@@ -59,6 +62,16 @@ std::optional<BarLayout> BarLayout::deserialize(const QByteArray &bytes)
             || side > quint8(DockSide::Right))
             return std::nullopt;
         layout.entries.append({barId, visible == 1, floating == 1, DockSide(side), QPoint(x, y)});
+    }
+    // The rows are the rest of the value: a length (all ones for none) and that many bytes.
+    quint32 rowsSize = 0;
+    in >> rowsSize;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    if (rowsSize != 0xffffffffu) {
+        if (rowsSize > kMaxDockRows || rowsSize != quint32(in.device()->bytesAvailable()))
+            return std::nullopt;
+        layout.dockRows = in.device()->read(rowsSize);
     }
     if (!in.atEnd())
         return std::nullopt;

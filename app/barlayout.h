@@ -24,12 +24,14 @@ struct BarLayoutEntry {
     bool operator==(const BarLayoutEntry &) const = default;
 };
 
-// An ordered list of bar entries. An empty layout means "nothing recorded": every bar shows.
+// An ordered list of bar entries, plus the frame's own record of its dock-area rows (which
+// also carries where floating bars float). An empty layout means "nothing recorded".
 struct BarLayout {
     QList<BarLayoutEntry> entries;
+    QByteArray dockRows;
 
     bool isEmpty() const { return entries.isEmpty(); }
-    void clear() { entries.clear(); }
+    void clear() { *this = BarLayout{}; }
     // The entry for `barId`, or nullptr when the layout does not mention that bar.
     BarLayoutEntry *find(int barId);
     const BarLayoutEntry *find(int barId) const;
