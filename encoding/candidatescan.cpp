@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string_view>
 
 namespace qel {
@@ -28,25 +27,80 @@ constexpr std::array<std::string_view, 11> kMailHeaders = {
     "Reply-to", "Message-ID", "X-Distribution", "Priority", "Subject",
 };
 
-bool isLetter(std::uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isLower(std::uint8_t c) { return c >= 'a' && c <= 'z'; }
-bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
-bool isLowerVowel(char c) { return c != 0 && std::strchr("aeiouy", c); }
+// Character classes of the scan, one table lookup per character.
+enum : std::uint8_t {
+    kLetter = 1,
+    kLower = 2,
+    kDigit = 4,
+    kSeparator = 8,   // always a separator
+    kToneChar = 16,   // ' ` ? ~ .
+    kModifier = 32,   // + ^ (
+    kRatioMark = 64,  // counted as a VIQR mark for the ratio: ' ` ? ~ + ^ (
+    kLowerVowel = 128,
+};
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> c{};
+    for (int ch = 'a'; ch <= 'z'; ++ch)
+        c[ch] = kLetter | kLower;
+    for (int ch = 'A'; ch <= 'Z'; ++ch)
+        c[ch] = kLetter;
+    for (int ch = '0'; ch <= '9'; ++ch)
+        c[ch] = kDigit;
+    for (const char ch : std::string_view(" \r\n,;!:-\"/*#)&|[]{}<>"))
+        c[std::uint8_t(ch)] |= kSeparator;
+    for (const char ch : std::string_view("'`?~."))
+        c[std::uint8_t(ch)] |= kToneChar;
+    for (const char ch : std::string_view("+^("))
+        c[std::uint8_t(ch)] |= kModifier;
+    for (const char ch : std::string_view("'`?~+^("))
+        c[std::uint8_t(ch)] |= kRatioMark;
+    for (const char ch : std::string_view("aeiouy"))
+        c[std::uint8_t(ch)] |= kLowerVowel;
+    return c;
+}();
+
+bool isLetter(std::uint8_t c) { return kClasses[c] & kLetter; }
+bool isLower(std::uint8_t c) { return kClasses[c] & kLower; }
+bool isLowerVowel(char c) { return kClasses[std::uint8_t(c)] & kLowerVowel; }
+
+// A vowel group of up to three vowels as a number (base 7, vowels 1 to 6); the list holds
+// no longer group.
+constexpr std::size_t kLongestListedGroup = 3;
+constexpr int kGroupCodes = 7 * 7 * 7;
+
+constexpr std::array<std::uint8_t, 256> kVowelNumbers = [] {
+    std::array<std::uint8_t, 256> n{};
+    const std::string_view vowels("aeiouy");
+    for (std::size_t k = 0; k < vowels.size(); ++k)
+        n[std::uint8_t(vowels[k])] = std::uint8_t(k + 1);
+    return n;
+}();
+
+constexpr int groupCode(std::string_view group)
+{
+    int code = 0;
+    for (const char v : group)
+        code = code * 7 + kVowelNumbers[std::uint8_t(v)];
+    return code;
+}
+
+constexpr std::array<bool, kGroupCodes> kAllowedGroups = [] {
+    std::array<bool, kGroupCodes> allowed{};
+    for (const std::string_view group : kVowelGroups)
+        allowed[groupCode(group)] = true;
+    return allowed;
+}();
 
 bool isSeparator(std::uint8_t c, std::uint8_t previous, bool escaped)
 {
-    switch (c) {
-    case ' ': case '\r': case '\n': case ',': case ';': case '!': case ':': case '-':
-    case '"': case '/': case '*': case '#': case ')': case '&': case '|': case '[':
-    case ']': case '{': case '}': case '<': case '>':
+    if (kClasses[c] & kSeparator)
         return true;
-    case '(':
+    if (c == '(')
         return previous != 'a'; // after a lowercase a it is a breve
-    case '.': case '?':
+    if (c == '.' || c == '?')
         return escaped;
-    default:
-        return false;
-    }
+    return false;
 }
 
 class Scanner {
@@ -79,6 +133,14 @@ private:
     bool scanCharacter(std::size_t p)
     {
         const std::uint8_t ch = m_text[p];
+        // Most characters are letters inside a word: they only extend it.
+        if ((kClasses[ch] & kLetter) && !m_skipLine && !m_newWord && !m_atStart) {
+            if (m_wordLength == kMaxWord)
+                return false;
+            m_word[m_wordLength++] = char(ch);
+            letterInWord(ch);
+            return true;
+        }
         const std::uint8_t previous = p > 0 ? m_text[p - 1] : 0;
         const bool escaped = previous == '\\';
 
@@ -93,9 +155,9 @@ private:
             return true;
         }
 
-        if (!isLetter(ch) && !isDigit(ch) && ch != '.') {
+        if (!(kClasses[ch] & (kLetter | kDigit)) && ch != '.') {
             ++m_otherChars;
-            if (!escaped && std::strchr("'`?~+^(", ch))
+            if (!escaped && (kClasses[ch] & kRatioMark))
                 ++m_markChars;
         }
 
@@ -108,12 +170,12 @@ private:
             }
             m_newWord = false;
             m_atStart = false;
-            m_word[m_wordLength++] = char(ch);
+            store(ch);
             return true;
         }
         if (m_wordLength == kMaxWord)
             return false;
-        m_word[m_wordLength++] = char(ch);
+        store(ch);
 
         if (isLetter(ch) && m_atStart) {
             m_words = 1;
@@ -121,38 +183,59 @@ private:
             m_firstLetter = false;
             m_atStart = false;
         } else if (isLetter(ch)) {
-            const bool lower = isLower(ch);
-            if (lower != m_lastLower) {
-                if (lower && !m_firstLetter)
-                    m_casePenalty += 1;
-                else if (!lower)
-                    m_casePenalty += 3;
-            }
-            m_lastLower = lower;
-            m_firstLetter = false;
+            letterInWord(ch);
         } else if (!escaped) {
-            if (std::strchr("'`?~.", ch)) {
+            if (kClasses[ch] & kToneChar) {
                 ++m_tones;
                 ++m_marks;
-            } else if (std::strchr("+^(", ch)) {
+            } else if (kClasses[ch] & kModifier) {
                 ++m_marks;
             }
         }
         return true;
     }
 
+    // Case changes inside a word: lowercase after uppercase costs 1 except right after the
+    // capital that starts a word, uppercase after lowercase always 3.
+    void letterInWord(std::uint8_t ch)
+    {
+        const bool lower = isLower(ch);
+        if (lower != m_lastLower) {
+            if (lower && !m_firstLetter)
+                m_casePenalty += 1;
+            else if (!lower)
+                m_casePenalty += 3;
+        }
+        m_lastLower = lower;
+        m_firstLetter = false;
+    }
+
+    void store(std::uint8_t ch)
+    {
+        if (ch == 0 && m_firstNul == kNone)
+            m_firstNul = m_wordLength;
+        if (ch == '@' && m_firstAt == kNone)
+            m_firstAt = m_wordLength;
+        m_word[m_wordLength++] = char(ch);
+    }
+
+    void clearWord()
+    {
+        m_wordLength = 0;
+        m_firstNul = kNone;
+        m_firstAt = kNone;
+    }
+
     void endWord(std::uint8_t separator)
     {
         // The word is a zero-terminated string: a NUL byte ends it for these checks.
-        std::string_view word(m_word.data(), m_wordLength);
-        word = word.substr(0, word.find('\0'));
-        const std::size_t at = word.find('@');
-        const bool address = at != std::string_view::npos && at + 1 < word.size()
-            && word.find('.', at + 2) != std::string_view::npos;
+        const std::string_view word(m_word.data(), std::min(m_wordLength, m_firstNul));
+        const bool address = m_firstAt + 1 < word.size()
+            && word.find('.', m_firstAt + 2) != std::string_view::npos;
         if (!address && separator == ':'
             && std::find(kMailHeaders.begin(), kMailHeaders.end(), word) != kMailHeaders.end()) {
             m_skipLine = true;
-            m_wordLength = 0;
+            clearWord();
             m_casePenalty = 0;
             m_tones = 0;
             m_marks = 0;
@@ -169,7 +252,7 @@ private:
         m_casePenalty = 0;
         m_tones = 0;
         m_marks = 0;
-        m_wordLength = 0;
+        clearWord();
         m_newWord = true;
     }
 
@@ -184,8 +267,7 @@ private:
             if (isLowerVowel(*it))
                 group[size++] = *it;
         }
-        const std::string_view vowels(group.data(), size);
-        return std::find(kVowelGroups.begin(), kVowelGroups.end(), vowels) == kVowelGroups.end();
+        return size > kLongestListedGroup || !kAllowedGroups[groupCode({group.data(), size})];
     }
 
     const std::uint8_t *m_text;
@@ -210,8 +292,11 @@ private:
     bool m_lastLower = false;
     bool m_skipLine = false;
 
+    static constexpr std::size_t kNone = kMaxWord;
     std::array<char, kMaxWord> m_word{};
     std::size_t m_wordLength = 0;
+    std::size_t m_firstNul = kNone; // positions in the word, kNone when absent
+    std::size_t m_firstAt = kNone;
 };
 
 } // namespace

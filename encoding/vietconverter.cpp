@@ -205,8 +205,9 @@ struct CVietConverter::State {
 
     void emit(std::string_view s)
     {
-        std::memcpy(output.get() + outputPos, s.data(), s.size());
-        outputPos += s.size();
+        // One to three bytes: a loop beats a library call here.
+        for (const char c : s)
+            output[outputPos++] = std::uint8_t(c);
         checkOutput();
     }
 
