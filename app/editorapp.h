@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QList>
+#include <QLocale>
+#include <QMainWindow>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,11 +21,12 @@
 #include <memory>
 #include <optional>
 
-class QMainWindow;
+class QThread;
 class QWidget;
 
 namespace quorvane {
 
+class CEditorApp;
 class SettingsStore;
 class SingleInstance;
 
@@ -153,6 +156,8 @@ private:
     StartupWindows m_windows;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<SingleInstance> m_singleInstance;
+    std::unique_ptr<QThread> m_registration;
+    int m_showState = 1; // the show state decided for the frame
     QPointer<QMainWindow> m_mainWnd;
     QPointer<QWidget> m_splash;
     QString m_shownPath; // the default document's path

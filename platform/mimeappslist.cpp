@@ -1,0 +1,152 @@
+// Line-preserving edits of mimeapps.list.
+#include "platform/mimeappslist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace quorvane {
+namespace {
+
+const QString kAdded = QStringLiteral("Added Associations");
+const QString kDefaults = QStringLiteral("Default Applications");
+
+bool isSectionHeader(const QString &line)
+{
+    return line.startsWith(u'[');
+}
+
+} // namespace
+
+MimeAppsList::MimeAppsList(QString fileName) : m_fileName(std::move(fileName)) {}
+
+QString MimeAppsList::defaultFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/mimeapps.list");
+}
+
+bool MimeAppsList::load()
+{
+    m_lines.clear();
+    QFile file(m_fileName);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    m_lines = text.split(u'\n');
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast();
+    return true;
+}
+
+bool MimeAppsList::save() const
+{
+    if (!QFileInfo(m_fileName).dir().mkpath(QStringLiteral(".")))
+        return false;
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    for (const QString &line : m_lines)
+        file.write(line.toUtf8() + '\n');
+    return file.commit();
+}
+
+qsizetype MimeAppsList::sectionStart(const QString &section) const
+{
+    const QString header = u'[' + section + u']';
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].trimmed() == header)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype MimeAppsList::findKey(const QString &section, const QString &mimeType) const
+{
+    const qsizetype start = sectionStart(section);
+    if (start < 0)
+        return -1;
+    for (qsizetype i = start + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]); ++i) {
+        const qsizetype eq = m_lines[i].indexOf(u'=');
+        if (eq > 0 && m_lines[i].left(eq).trimmed() == mimeType)
+            return i;
+    }
+    return -1;
+}
+
+QStringList MimeAppsList::entries(const QString &section, const QString &mimeType) const
+{
+    const qsizetype line = findKey(section, mimeType);
+    if (line < 0)
+        return {};
+    const QString &text = m_lines[line];
+    return text.mid(text.indexOf(u'=') + 1).trimmed().split(u';', Qt::SkipEmptyParts);
+}
+
+void MimeAppsList::setEntries(const QString &section, const QString &mimeType,
+                              const QStringList &ids)
+{
+    const qsizetype line = findKey(section, mimeType);
+    if (ids.isEmpty()) {
+        if (line >= 0)
+            m_lines.removeAt(line);
+        return;
+    }
+    const QString text = mimeType + u'=' + ids.join(u';') + u';';
+    if (line >= 0) {
+        m_lines[line] = text;
+        return;
+    }
+    qsizetype start = sectionStart(section);
+    if (start < 0) {
+        if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
+            m_lines.append(QString());
+        m_lines.append(u'[' + section + u']');
+        start = m_lines.size() - 1;
+    }
+    qsizetype end = start + 1;
+    while (end < m_lines.size() && !isSectionHeader(m_lines[end]))
+        ++end;
+    // Keep a blank line that separates this section from the next one after the new entry.
+    while (end > start + 1 && m_lines[end - 1].trimmed().isEmpty())
+        --end;
+    m_lines.insert(end, text);
+}
+
+void MimeAppsList::associate(const QString &mimeType, const QString &desktopId)
+{
+    QStringList added = entries(kAdded, mimeType);
+    if (!added.contains(desktopId)) {
+        added.append(desktopId);
+        setEntries(kAdded, mimeType, added);
+    }
+    if (entries(kDefaults, mimeType).isEmpty())
+        setEntries(kDefaults, mimeType, {desktopId});
+}
+
+void MimeAppsList::removeDesktopId(const QString &desktopId)
+{
+    for (const QString &section : {kAdded, kDefaults}) {
+        const qsizetype start = sectionStart(section);
+        if (start < 0)
+            continue;
+        for (qsizetype i = start + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]); ++i) {
+            const qsizetype eq = m_lines[i].indexOf(u'=');
+            if (eq <= 0)
+                continue;
+            const QString mimeType = m_lines[i].left(eq).trimmed();
+            QStringList ids = entries(section, mimeType);
+            if (ids.removeAll(desktopId) == 0)
+                continue;
+            setEntries(section, mimeType, ids);
+            if (ids.isEmpty())
+                --i;
+        }
+    }
+}
+
+} // namespace quorvane
