@@ -199,6 +199,7 @@ private:
 
     std::string_view m_in;
     std::size_t m_pos = 0;
+    std::size_t m_wordStart = 0; // offset of the backslash of the control word being applied
     std::vector<GroupState> m_stack;
     int m_overflow = 0;     // groups opened beyond kMaxDepth and not yet closed
     bool m_rootClosed = false;
@@ -323,6 +324,7 @@ void Parser::controlWord()
         controlSymbol(first);
         return;
     }
+    m_wordStart = m_pos - 1;
     const std::size_t nameStart = m_pos;
     while (m_pos < m_in.size() && isLetter(m_in[m_pos]))
         ++m_pos;
@@ -632,8 +634,10 @@ void Parser::applyDestination(Word word)
         m_red = m_green = m_blue = -1;
         break;
     case Word::Picture:
-        // Only a group of its own inside the document can be kept as an object.
-        s.destination = m_stack.size() > 2 ? Destination::Object : Destination::Skip;
+        // Only a group that opens with the word and lies inside the document is kept as an
+        // object, so that its text, written back, reads as the same object again.
+        s.destination = m_stack.size() > 2 && m_wordStart == s.groupStart + 1 ? Destination::Object
+                                                                             : Destination::Skip;
         break;
     case Word::SkipGroup:
         s.destination = Destination::Skip;
