@@ -332,7 +332,7 @@ TEST_F(Stream, SameFileUnderAnotherNameIsRefusedAndUntouched)
     fs::create_hard_link(path("a.txt"), path("hard.txt"));
     const auto before = fs::last_write_time(path("a.txt"));
     ASSERT_EQ(::chdir(m_dir.c_str()), 0);
-    for (const std::string out : {std::string("A.TXT"), std::string("./a.txt"), path("a.txt"),
+    for (const std::string &out : {std::string("A.TXT"), std::string("./a.txt"), path("a.txt"),
                                   path("link.txt"), path("hard.txt"), std::string("  ./a.txt"),
                                   m_dir.string() + "/../" + m_dir.filename().string() + "/a.txt"}) {
         EXPECT_EQ(m_converter.ConvertStream("a.txt", ENC_VISCII, out, ENC_VIQR), CONV_SAME_FILE) << out;

@@ -51,8 +51,9 @@ TEST_P(Scan, Counts)
     const ScanRow &row = GetParam();
     const Counts actual = counts(row.text, row.viqrSource);
     ASSERT_EQ(actual.has_value(), row.expected.has_value());
-    if (actual)
+    if (actual) {
         EXPECT_EQ(*actual, *row.expected);
+    }
 }
 
 using A = std::array<double, 4>;

@@ -225,7 +225,8 @@ TEST(LetterTable, VniWindowsSingleBytesAreTheListedOnes)
     EXPECT_EQ(hex(actual), hex(bytes));
     for (int i = 0; i < kLetterCount; ++i) {
         const std::string_view s = letterString(ENC_VNIWIN, i);
-        if (s.size() == 2)
+        if (s.size() == 2) {
             EXPECT_NE(std::string_view("aeouyAEOUY\xF4\xF6\xD4\xD6").find(s[0]), std::string_view::npos) << i;
+        }
     }
 }
