@@ -2,6 +2,7 @@
 #include "viet/generalsettingsdialog.h"
 
 #include "platform/messagebox.h"
+#include "viet/dialogsurface.h"
 #include "viet/dialogunits.h"
 #include "viet/vietsettings.h"
 
@@ -112,7 +113,7 @@ void GeneralSettingsDialog::accept()
 
 void GeneralSettingsDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton) {
+    if (event->button() == Qt::RightButton && onDialogSurface(*this, event->position().toPoint())) {
         m_threshold->setEnabled(true);
         m_thresholdRevealed = true;
         update();

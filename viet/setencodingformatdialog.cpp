@@ -3,6 +3,7 @@
 
 #include "encoding/encodingmanager.h"
 #include "platform/messagebox.h"
+#include "viet/dialogsurface.h"
 #include "viet/dialogunits.h"
 #include "viet/encodingstate.h"
 
@@ -109,7 +110,7 @@ void SetEncodingFormatDialog::reject()
 
 void SetEncodingFormatDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton && onDialogSurface(*this, event->position().toPoint()))
         showMessage(this, scoreText(m_manager), MessageButtons::Ok, MessageIcon::None);
     QDialog::mouseDoubleClickEvent(event);
 }
