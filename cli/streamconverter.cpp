@@ -9,6 +9,9 @@
 namespace qelconv {
 namespace {
 
+// How far before the piece limit a place to cut is looked for.
+constexpr std::size_t kSearchWindow = 1024;
+
 bool isVniBase(unsigned char c)
 {
     return std::string_view("aeouyAEOUY\xF4\xF6\xD4\xD6").find(char(c)) != std::string_view::npos;
@@ -66,16 +69,20 @@ std::size_t CStreamConverter::cutBefore(std::string_view text) const
 {
     if (text.size() <= m_pieceLimit)
         return text.size();
-    // Walk forward to know which bytes a VIQR backslash escapes; keep the last good place.
+    // The last good place in a window before the limit. Whether a byte is escaped by a VIQR
+    // backslash is known from the run of backslashes before the window: a run starts a token
+    // (no VIQR letter takes a backslash), so its backslashes pair off from its left.
+    const std::size_t first = m_pieceLimit > kSearchWindow ? m_pieceLimit - kSearchWindow : 1;
+    std::size_t run = 0;
+    while (run < first && text[first - 1 - run] == '\\')
+        ++run;
+    bool escaped = run % 2 == 1;
     std::size_t best = 0;
-    bool escaped = false;
-    for (std::size_t i = 0; i < m_pieceLimit; ++i) {
-        if (i > 0 && safeCut(text, i, escaped))
-            best = i;
-        escaped = !escaped && text[i] == '\\';
+    for (std::size_t position = first; position <= m_pieceLimit; ++position) {
+        if (safeCut(text, position, escaped))
+            best = position;
+        escaped = !escaped && text[position] == '\\';
     }
-    if (safeCut(text, m_pieceLimit, escaped))
-        best = m_pieceLimit;
     return best > 0 ? best : m_pieceLimit;
 }
 

@@ -16,8 +16,8 @@ namespace qelconv {
 // The engine converts a block in memory as if its end were the end of the text. So the text
 // is cut only where that makes no difference: never inside a VNI-WINDOWS base and mark pair or
 // a VIQR letter or escape, and never before a full stop or question mark when writing VIQR
-// (whose escape depends on the character before). Only a whole piece with no such place at
-// all (64 KiB of VIQR mark characters, say) is cut where it must be.
+// (whose escape depends on the character before). Only a stretch of 1 KiB with no such place
+// at all (a run of VIQR mark characters, say) is cut where it must be.
 class CStreamConverter {
 public:
     static constexpr std::size_t kPieceLimit = 64 * 1024;

@@ -106,7 +106,7 @@ TEST_P(StreamConverter, MatchesTheEngineFileConversionForAnyPieces)
     };
     for (const std::string &input : inputs) {
         const std::string expected = convertFile(input, pair);
-        for (const std::size_t pieceLimit : {7, 100}) {
+        for (const std::size_t pieceLimit : {7, 100, 3000}) {
             for (const std::size_t feed : {1, 13, 4096}) {
                 SCOPED_TRACE(testing::Message() << "piece " << pieceLimit << ", feed " << feed
                                                 << ", input of " << input.size());
