@@ -1,0 +1,107 @@
+// Loading a 5 MB QEL-WINDOWS text and a 5 MB RTF document into the rich-edit control, offscreen.
+#include "platform/richeditcontrol.h"
+#include "richtext/richdocument.h"
+#include "richtext/rtfwriter.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using quorvane::RichEditControl;
+
+constexpr std::size_t kDocumentSize = 5 * 1024 * 1024;
+
+// "Tiếng Việt có dấu, được viết bằng bảng mã QEL-WINDOWS." in QEL-WINDOWS bytes.
+constexpr char kSentence[] = "Ti\x89ng Vi\x8Ct c\xF3 d\xC3u, \xC7\xDC\xAE" "c vi\x89t b\xA2ng b\xE4ng m\xE3 QEL-WINDOWS. ";
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_richedit";
+    static char *argv[] = {name, nullptr};
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    (void)offscreen;
+}
+
+std::string qelWindowsText()
+{
+    std::string text;
+    text.reserve(kDocumentSize + 128);
+    for (int sentence = 0; text.size() < kDocumentSize; ++sentence)
+        text += sentence % 3 == 2 ? std::string(kSentence) + "\r\n" : std::string(kSentence);
+    return text;
+}
+
+std::string rtfDocument()
+{
+    using namespace qel::rt;
+    RichDocument document;
+    CHARFORMAT plain = makeCharFormat("QEL Helv", 240);
+    CHARFORMAT bold = plain;
+    bold.dwEffects |= CFE_BOLD;
+    std::string rtf;
+    for (int sentence = 0;; ++sentence) {
+        Paragraph &paragraph = sentence % 4 == 0 ? document.appendParagraph(makeParaFormat())
+                                                 : document.paragraphs().back();
+        paragraph.appendText(sentence % 2 ? bold : plain, kSentence);
+        if (sentence % 4096 == 4095 && (rtf = RtfWriter::write(document)).size() >= kDocumentSize)
+            return rtf;
+    }
+}
+
+// Loads `data` into a window-sized control; with `layOut` also lays out every line (as showing
+// the end of the document or counting its lines does).
+void loadInto(benchmark::State &state, RichEditControl::StreamFormat format, const std::string &data,
+              bool layOut = false)
+{
+    ensureApplication();
+    RichEditControl control;
+    control.resize(800, 600);
+    for (auto _ : state) {
+        control.streamIn(format, data, false);
+        benchmark::DoNotOptimize(layOut ? control.lineCount() : control.textLength());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(data.size()));
+    state.counters["characters"] = control.textLength();
+}
+
+void BM_LoadQelWindowsText(benchmark::State &state)
+{
+    static const std::string text = qelWindowsText();
+    loadInto(state, RichEditControl::StreamFormat::Text, text);
+}
+BENCHMARK(BM_LoadQelWindowsText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadQelWindowsTextAndLayOut(benchmark::State &state)
+{
+    static const std::string text = qelWindowsText();
+    loadInto(state, RichEditControl::StreamFormat::Text, text, true);
+}
+BENCHMARK(BM_LoadQelWindowsTextAndLayOut)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LoadRtf(benchmark::State &state)
+{
+    static const std::string rtf = rtfDocument();
+    loadInto(state, RichEditControl::StreamFormat::Rtf, rtf);
+}
+BENCHMARK(BM_LoadRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WholeTextOut(benchmark::State &state)
+{
+    static const std::string text = qelWindowsText();
+    ensureApplication();
+    RichEditControl control;
+    control.streamIn(RichEditControl::StreamFormat::Text, text, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(control.text());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+BENCHMARK(BM_WholeTextOut)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
