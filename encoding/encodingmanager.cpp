@@ -34,15 +34,12 @@ private:
     bool m_allocated;
 };
 
-std::string formatted(const char *format, const char *path, int code)
+template <typename... Args>
+std::string formatted(const char *format, Args... args)
 {
-    const int size = path ? std::snprintf(nullptr, 0, format, path, code)
-                          : std::snprintf(nullptr, 0, format, code);
+    const int size = std::snprintf(nullptr, 0, format, args...);
     std::string text(std::size_t(size) + 1, '\0');
-    if (path)
-        std::snprintf(text.data(), text.size(), format, path, code);
-    else
-        std::snprintf(text.data(), text.size(), format, code);
+    std::snprintf(text.data(), text.size(), format, args...);
     text.resize(std::size_t(size));
     return text;
 }
@@ -95,7 +92,7 @@ VietEncoding CEncodingManager::detect(const char *source, std::size_t length)
             const int code = m_converter.ConvertBlock(source, length, kCatalogue[i].id, ENC_VIQR, mode);
             if (code != CONV_OK) {
                 showMessage(fromFile ? formatted("Can't read file %s; error code %d", source, code)
-                                     : formatted("file_convert_in_mem error code %d", nullptr, code));
+                                     : formatted("file_convert_in_mem error code %d", code));
                 return ENC_NONVIET;
             }
             scan = scanCandidate(m_converter.OutputBuffer(), m_converter.OutputLength(), false);

@@ -100,7 +100,6 @@ struct CVietConverter::State {
     std::unique_ptr<std::uint8_t[]> output;
     std::size_t inputCount = 0;
     std::size_t inputPos = 0;
-    std::uint64_t totalRead = 0;
     std::size_t outputPos = 0;
     bool inputEnded = false;
     bool blockPresent = false;
@@ -116,14 +115,18 @@ struct CVietConverter::State {
 
     const LetterTables &tables = letterTables();
 
+    // Starts a conversion; only block mode keeps the block read by an earlier call.
     void reset(Mode m)
     {
         mode = m;
         inputPos = 0;
-        totalRead = 0;
         outputPos = 0;
         inputEnded = false;
         result = CONV_OK;
+        if (m != Mode::Block) {
+            inputCount = 0;
+            blockPresent = false;
+        }
     }
 
     // Brings the next block into the input buffer; false at the end of the input.
@@ -147,7 +150,6 @@ struct CVietConverter::State {
             memory += inputCount;
             memoryLeft -= inputCount;
         }
-        totalRead += inputCount;
         inputEnded = inputCount == 0;
         return !inputEnded;
     }
@@ -444,8 +446,6 @@ int CVietConverter::ConvertStream(const std::string &inputPath, VietEncoding sou
     }
 
     d->reset(State::Mode::File);
-    d->inputCount = 0;
-    d->blockPresent = false;
     d->run(source, target);
     d->closeFiles();
     return d->result;
@@ -481,7 +481,6 @@ int CVietConverter::ConvertBlock(const char *source, std::size_t length, VietEnc
         d->inputCount = std::min(length, kBlockSize);
         d->blockPresent = true;
     }
-    d->totalRead = d->inputCount;
     d->run(from, to);
     return d->result;
 }
@@ -498,8 +497,6 @@ int CVietConverter::ConvertMemory(const char *data, std::size_t length, VietEnco
         return CONV_BAD_ENCODING;
 
     d->reset(State::Mode::Memory);
-    d->inputCount = 0;
-    d->blockPresent = false;
     d->memory = reinterpret_cast<const std::uint8_t *>(data);
     d->memoryLeft = length;
     d->collected = &output;
