@@ -310,8 +310,8 @@ void Parser::controlWord()
         if (first == '\'') {
             int value = 0;
             int digits = 0;
-            while (digits < 2 && m_pos < m_in.size() && hexValue(m_in[m_pos]) >= 0)
-                value = value * 16 + hexValue(m_in[m_pos++]), ++digits;
+            for (; digits < 2 && m_pos < m_in.size() && hexValue(m_in[m_pos]) >= 0; ++digits)
+                value = value * 16 + hexValue(m_in[m_pos++]);
             m_starPending = false;
             if (skipFallback() || digits == 0)
                 return;
@@ -399,9 +399,8 @@ void Parser::plainText()
     const std::size_t start = m_pos;
     while (m_pos < m_in.size() && !kTextStop[std::uint8_t(m_in[m_pos])])
         ++m_pos;
-    if (m_pos == start) {
-        ++m_pos; // ';'
-    }
+    if (m_pos == start)
+        ++m_pos; // a ';' on its own: it ends an entry of the font or colour table
     std::string_view text = m_in.substr(start, m_pos - start);
     m_starPending = false;
     const std::size_t skipped = std::min<std::size_t>(std::size_t(m_skip), text.size());

@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         SnippetCase{"raw_newlines_ignored", "a\r\nb\n", "ab"},
         SnippetCase{"backslash_newline_is_par", "a\\\nb", "a\rb"},
         SnippetCase{"header_skipped", "{\\header h}body", "body"},
+        SnippetCase{"picture_word_not_first_skipped", "a{\\b bold \\pict 01}c", "abold c"},
+        SnippetCase{"list_text_skipped", "{\\listtext\\pard\\plain \\'b7\\tab}Item", "Item"},
+        SnippetCase{"unicode_pair_reads_ansi_branch", "{\\upr{abc}{\\*\\ud{\\u97?bc}}}", "abc"},
         SnippetCase{"bin_data_skipped", "a{\\*\\blob\\bin3 }{x}b", "ab"}),
     [](const auto &info) { return std::string(info.param.label); });
 
