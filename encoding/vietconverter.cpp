@@ -433,10 +433,9 @@ int CVietConverter::ConvertStream(const std::string &inputPath, VietEncoding sou
     d->outputFd = ::open(outputName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     struct stat in {}, out {};
     int code = CONV_OK;
-    if (d->outputFd < 0)
+    if (d->outputFd < 0 || ::fstat(d->inputFd, &in) != 0 || ::fstat(d->outputFd, &out) != 0)
         code = CONV_CREATE_OUTPUT;
-    else if (::fstat(d->inputFd, &in) == 0 && ::fstat(d->outputFd, &out) == 0
-             && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+    else if (in.st_dev == out.st_dev && in.st_ino == out.st_ino)
         code = CONV_SAME_FILE;
     else if (S_ISREG(out.st_mode) && ::ftruncate(d->outputFd, 0) != 0)
         code = CONV_CREATE_OUTPUT;
