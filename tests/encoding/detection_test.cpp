@@ -242,6 +242,19 @@ std::string encodingTestName(const ::testing::TestParamInfo<VietEncoding> &info)
     return names[*cataloguePosition(info.param)];
 }
 
+TEST_F(Detection, OnlyTheFirstBlockOfAFileIsRead)
+{
+    std::string text;
+    while (text.size() < kBlockSize)
+        text += qeltest::encodeText(ENC_TCVN, prose());
+    const std::string path = (fs::temp_directory_path() / "qel-engine-first-block").string();
+    qeltest::writeFile(path, text.substr(0, kBlockSize) + "\x7F binary after the first block");
+    EXPECT_EQ(m_manager.DetectFile(path.c_str()), ENC_TCVN);
+    qeltest::writeFile(path, text.substr(0, kBlockSize - 1) + "\x7F");
+    EXPECT_EQ(m_manager.DetectFile(path.c_str()), ENC_NONVIET);
+    fs::remove(path);
+}
+
 class ProseDetection : public ::testing::TestWithParam<VietEncoding> {};
 
 TEST_P(ProseDetection, FindsTheEncodingInTextAndFile)
