@@ -1,0 +1,273 @@
+// The Encoding menu commands: detection, next guess, conversion through temporary files, paste.
+#include "viet/encodingcommands.h"
+
+#include "encoding/encodingmanager.h"
+#include "encoding/tempfile.h"
+#include "platform/messagebox.h"
+#include "platform/richeditcontrol.h"
+#include "resources/resourceids.h"
+#include "viet/encodingstate.h"
+#include "viet/messageline.h"
+#include "viet/vietsettings.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace quorvane {
+
+namespace {
+
+using namespace qel;
+
+struct DisplayFace {
+    VietEncoding encoding;
+    const char *face; // Windows-1252, as face names are kept
+};
+
+constexpr DisplayFace kDisplayFaces[] = {
+    {ENC_QELWIN, "QEL Helv"},
+    {ENC_VISCII, "UHo\xE0i 1.1"},
+    {ENC_VNUWIN, "VNTime"},
+    {ENC_TCVN, ".VnTime"},
+    {ENC_VIQR, "Courier New"},
+};
+
+struct ConversionCommand {
+    int command;
+    VietEncoding target;
+};
+
+constexpr ConversionCommand kConversionCommands[] = {
+    {ID_ENC_TO_QELWIN, ENC_QELWIN}, {ID_ENC_TO_VISCII, ENC_VISCII}, {ID_ENC_TO_VNIWIN, ENC_VNIWIN},
+    {ID_ENC_TO_VNUWIN, ENC_VNUWIN}, {ID_ENC_TO_VIQR, ENC_VIQR},     {ID_ENC_TO_TCVN, ENC_TCVN},
+    {ID_ENC_TO_QELDOS, ENC_QELDOS}, {ID_ENC_TO_VNIDOS, ENC_VNIDOS}, {ID_ENC_TO_VNUDOS, ENC_VNUDOS},
+};
+
+// Face-only change with the character set "default", variable pitch and the Swiss family.
+constexpr std::uint8_t kDefaultCharset = 1;
+constexpr std::uint8_t kVariablePitch = 2;
+
+QString nameOf(VietEncoding encoding)
+{
+    return QString::fromLatin1(catalogueName(encoding));
+}
+
+// The busy cursor for the life of a detection or conversion.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+// The two temporary files of one conversion; whatever was made is deleted on every outcome.
+class TemporaryPair {
+public:
+    TemporaryPair() : dump(createTemporaryFile())
+    {
+        if (dump)
+            result = createTemporaryFile();
+    }
+    ~TemporaryPair()
+    {
+        for (const auto &path : {dump, result}) {
+            if (path)
+                std::remove(path->c_str());
+        }
+    }
+    TemporaryPair(const TemporaryPair &) = delete;
+    TemporaryPair &operator=(const TemporaryPair &) = delete;
+
+    bool made() const { return dump && result; }
+
+    std::optional<std::string> dump;
+    std::optional<std::string> result;
+};
+
+} // namespace
+
+EncodingCommands::EncodingCommands(RichEditControl &editor, EncodingState &state,
+                                   VietSettings &settings, MessageLine &messageLine)
+    : m_editor(editor), m_state(state), m_settings(settings), m_messageLine(messageLine)
+{
+}
+
+QByteArray EncodingCommands::displayFace(VietEncoding encoding)
+{
+    for (const DisplayFace &row : kDisplayFaces) {
+        if (row.encoding == encoding)
+            return QByteArray(row.face);
+    }
+    return {};
+}
+
+void EncodingCommands::ApplyEncodingFont(VietEncoding encoding)
+{
+    const QByteArray face = displayFace(encoding);
+    if (face.isEmpty())
+        return;
+    rt::CHARFORMAT format;
+    format.dwMask = rt::CFM_FACE;
+    format.bCharSet = kDefaultCharset;
+    format.bPitchAndFamily = rt::FF_SWISS | kVariablePitch;
+    format.setFaceName(std::string_view(face.constData(), std::size_t(face.size())));
+    m_editor.setSelection(0, -1);
+    m_editor.setSelectionCharFormat(format);
+    m_editor.setSelection(0, 0);
+}
+
+VietEncoding EncodingCommands::DetectDocument()
+{
+    if (m_editor.textLength() == 0)
+        return m_state.CurrentEncoding;
+    VietEncoding result;
+    {
+        const BusyCursor busy;
+        const QByteArray sample = m_editor.textRange(0, kDetectLength);
+        result = m_settings.encodingManager().DetectText(sample.constData(), std::size_t(sample.size()));
+    }
+    if (isVietEncoding(result))
+        m_state.StatusText = QStringLiteral("Your text encoding format was %1.").arg(nameOf(result));
+    ApplyEncodingFont(result);
+    return result;
+}
+
+bool EncodingCommands::dumpLines(const std::string &path) const
+{
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    bool written = true;
+    const int lines = m_editor.lineCount();
+    for (int line = 0; line < lines && written; ++line) {
+        const QByteArray bytes = m_editor.lineText(line);
+        written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
+    }
+    return std::fclose(file) == 0 && written;
+}
+
+bool EncodingCommands::ConvertDocument(VietEncoding target)
+{
+    if (target < 0)
+        return false;
+    if (target == m_state.CurrentEncoding) {
+        showMessage(m_editor.window(), isVietEncoding(target)
+                                           ? QStringLiteral("Current format is already %1").arg(nameOf(target))
+                                           : QStringLiteral("Invalid format %1").arg(target));
+        return false;
+    }
+    if (m_editor.textLength() == 0)
+        return false;
+
+    const BusyCursor busy;
+    const TemporaryPair files;
+    if (!files.made()) {
+        showMessage(m_editor.window(), QStringLiteral("Can't create temp. file"));
+        return false;
+    }
+    if (!dumpLines(*files.dump)) {
+        showMessage(m_editor.window(), QStringLiteral("Can't write to temp. file"));
+        return false;
+    }
+    const int code = m_settings.encodingManager().ConvertFile(*files.dump, m_state.CurrentEncoding,
+                                                              *files.result, target);
+    if (code != 0) {
+        showMessage(m_editor.window(), QStringLiteral("Conversion error %1").arg(code));
+        return false;
+    }
+    QFile result(QString::fromStdString(*files.result));
+    if (!result.open(QIODevice::ReadOnly)) {
+        showMessage(m_editor.window(), QStringLiteral("Can't open input"));
+        return false;
+    }
+    QByteArray converted = result.readAll();
+    if (!converted.endsWith('\n'))
+        converted += '\n';
+    replaceWholeText(converted);
+    ApplyEncodingFont(target);
+    m_state.CurrentEncoding = target;
+    return true;
+}
+
+void EncodingCommands::replaceWholeText(const QByteArray &bytes)
+{
+    m_editor.setSelection(0, -1);
+    m_editor.replaceSelection(std::string_view(bytes.constData(), std::size_t(bytes.size())), false);
+    m_editor.setSelection(0, -1);
+    m_editor.setSelectionCharFormat(m_editor.defaultCharFormat());
+    m_editor.setSelection(0, 0);
+}
+
+void EncodingCommands::adoptDetected(VietEncoding result)
+{
+    m_state.CurrentEncoding = result;
+    if (result == ENC_QELWIN || result == ENC_NONVIET)
+        ApplyEncodingFont(result);
+    else
+        ConvertDocument(ENC_QELWIN);
+}
+
+void EncodingCommands::OnAutoDetect()
+{
+    if (m_editor.textLength() == 0)
+        return;
+    const VietEncoding result = DetectDocument();
+    m_state.SavedText.clear();
+    m_messageLine.showMessageText(m_state.StatusText);
+    if (result != ENC_NONVIET)
+        m_state.SavedText = m_editor.text();
+    adoptDetected(result);
+}
+
+bool EncodingCommands::canTryNextGuess() const
+{
+    return m_settings.encodingManager().MoreGuesses();
+}
+
+void EncodingCommands::OnNextGuess()
+{
+    const VietEncoding next = m_settings.encodingManager().NextGuess();
+    if (next < 0 || m_state.SavedText.isEmpty())
+        return;
+    m_state.StatusText = QStringLiteral("The next guessed encoding format is %1.").arg(nameOf(next));
+    m_messageLine.showMessageText(m_state.StatusText);
+    replaceWholeText(m_state.SavedText);
+    m_state.CurrentEncoding = next;
+    if (next == ENC_QELWIN)
+        ApplyEncodingFont(ENC_QELWIN);
+    else
+        ConvertDocument(ENC_QELWIN);
+}
+
+VietEncoding EncodingCommands::conversionTarget(int command)
+{
+    for (const ConversionCommand &row : kConversionCommands) {
+        if (row.command == command)
+            return row.target;
+    }
+    return ENC_NONVIET;
+}
+
+bool EncodingCommands::OnConvertCommand(int command)
+{
+    const VietEncoding target = conversionTarget(command);
+    return target != ENC_NONVIET && ConvertDocument(target);
+}
+
+void EncodingCommands::OnPaste()
+{
+    const int before = m_editor.textLength();
+    m_editor.paste();
+    if (!m_settings.DetectOnPaste || m_editor.textLength() <= before)
+        return;
+    const VietEncoding result = DetectDocument();
+    m_state.SavedText = m_editor.text();
+    adoptDetected(result);
+}
+
+} // namespace quorvane

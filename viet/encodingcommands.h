@@ -1,0 +1,62 @@
+// The Encoding menu commands and paste with detection, working on the editor's text.
+#pragma once
+
+#include "encoding/vietencoding.h"
+
+#include <QByteArray>
+
+namespace quorvane {
+
+class MessageLine;
+class RichEditControl;
+class VietSettings;
+struct EncodingState;
+
+// The commands of the view that detect, guess again, convert and paste: they work on the plain
+// bytes of the rich-edit control and keep what they learn in the EncodingState. Every failure
+// leaves the text, CurrentEncoding and the temporary folder as they were. GUI thread only; the
+// view owns it and outlives none of the objects it is given.
+class EncodingCommands {
+public:
+    EncodingCommands(RichEditControl &editor, EncodingState &state, VietSettings &settings,
+                     MessageLine &messageLine);
+
+    // Gives the whole text the display face of `encoding` (only the face) and puts the caret at
+    // the start; encodings without a display face leave the text alone.
+    void ApplyEncodingFont(qel::VietEncoding encoding);
+    // Detection on the first 4095 bytes of the text; CurrentEncoding when the text is empty.
+    qel::VietEncoding DetectDocument();
+    // Converts the whole text from CurrentEncoding to `target` through two temporary files.
+    bool ConvertDocument(qel::VietEncoding target);
+
+    void OnAutoDetect();
+    void OnNextGuess();
+    bool canTryNextGuess() const;
+    // One of the nine "To ... Format" commands; false for any other command.
+    bool OnConvertCommand(int command);
+    // The encoding a conversion command converts to, or ENC_NONVIET for other commands.
+    static qel::VietEncoding conversionTarget(int command);
+    void OnPaste();
+
+    // The display face of `encoding`, empty for encodings that have none.
+    static QByteArray displayFace(qel::VietEncoding encoding);
+
+    // Detection reads at most this much of the text.
+    static constexpr int kDetectLength = 4095;
+
+private:
+    // Takes on `result` of a detection: converts the text to QEL-WINDOWS unless it is already
+    // in it or not Vietnamese.
+    void adoptDetected(qel::VietEncoding result);
+    // Replaces the whole text with `bytes` in the default format, caret at the start.
+    void replaceWholeText(const QByteArray &bytes);
+    // Writes the text line by line into `path`; false after any failure to write.
+    bool dumpLines(const std::string &path) const;
+
+    RichEditControl &m_editor;
+    EncodingState &m_state;
+    VietSettings &m_settings;
+    MessageLine &m_messageLine;
+};
+
+} // namespace quorvane

@@ -1,0 +1,15 @@
+// Where the encoding commands show their messages: the frame's message line.
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// The frame's message line, as far as the encoding commands need it.
+class MessageLine {
+public:
+    virtual ~MessageLine() = default;
+    virtual void showMessageText(const QString &text) = 0;
+};
+
+} // namespace quorvane
