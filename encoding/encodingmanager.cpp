@@ -7,9 +7,9 @@
 #include "encoding/resultcode.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace qel {
 
@@ -33,16 +33,6 @@ private:
     CVietConverter &m_converter;
     bool m_allocated;
 };
-
-template <typename... Args>
-std::string formatted(const char *format, Args... args)
-{
-    const int size = std::snprintf(nullptr, 0, format, args...);
-    std::string text(std::size_t(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, args...);
-    text.resize(std::size_t(size));
-    return text;
-}
 
 VietEncoding readAsViqr(VietEncoding source) { return source == ENC_NONVIET ? ENC_VIQR : source; }
 
@@ -91,8 +81,9 @@ VietEncoding CEncodingManager::detect(const char *source, std::size_t length)
             const int mode = !fromFile ? BLOCK_FROM_BUFFER : i == 0 ? BLOCK_FROM_FILE : BLOCK_AGAIN;
             const int code = m_converter.ConvertBlock(source, length, kCatalogue[i].id, ENC_VIQR, mode);
             if (code != CONV_OK) {
-                showMessage(fromFile ? formatted("Can't read file %s; error code %d", source, code)
-                                     : formatted("file_convert_in_mem error code %d", code));
+                showMessage(fromFile ? "Can't read file " + std::string(source) + "; error code "
+                                           + std::to_string(code)
+                                     : "file_convert_in_mem error code " + std::to_string(code));
                 return ENC_NONVIET;
             }
             scan = scanCandidate(m_converter.OutputBuffer(), m_converter.OutputLength(), false);
