@@ -54,7 +54,7 @@ public:
     std::uint8_t *InputBuffer();
     const std::uint8_t *OutputBuffer() const;
     std::size_t OutputLength() const;
-    // Bytes the last BLOCK_FROM_FILE read (the block that BLOCK_AGAIN converts again).
+    // Bytes of the block that BLOCK_AGAIN converts again (read from the file or given).
     std::size_t InputLength() const;
 
 private:
