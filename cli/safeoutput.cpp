@@ -66,8 +66,16 @@ CSafeOutput::CSafeOutput(const std::string &target) : m_name(target), m_target(t
             std::free(resolved);
         }
     }
-    if (::stat(m_target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    const bool exists = ::stat(m_target.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode))
         throw CCliError(target + ": is a folder");
+    if (exists && !S_ISREG(info.st_mode)) {
+        m_fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            throw CCliError(systemError(target));
+        m_device = true;
+        return;
+    }
 
     std::string pattern = folderOf(m_target) + "/." + baseNameOf(m_target) + ".qelconv-XXXXXX";
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -87,6 +95,10 @@ CSafeOutput::~CSafeOutput()
 
 void CSafeOutput::remove()
 {
+    if (m_device) {
+        ::close(m_fd);
+        m_device = false;
+    }
     if (m_temporary.empty())
         return;
     g_interruptPathSet = 0;
@@ -110,6 +122,12 @@ void CSafeOutput::write(std::string_view data)
 
 void CSafeOutput::commit()
 {
+    if (m_device) {
+        m_device = false;
+        if (::close(m_fd) != 0)
+            throw CCliError(systemError(m_name));
+        return;
+    }
     if (!isFile())
         return;
     struct stat info {};

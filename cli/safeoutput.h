@@ -10,7 +10,8 @@ namespace qelconv {
 // (same folder, so the final rename is atomic); commit() flushes it to disk, gives it the
 // target's permissions and renames it over the target. Until then the target is untouched,
 // and a failure, an exception or an interrupt (SIGINT, SIGTERM, SIGHUP) removes the temporary
-// file. A target that is a symbolic link is written where the link points.
+// file. A target that is a symbolic link is written where the link points; one that is a
+// device or a pipe (/dev/null, a FIFO) cannot be replaced and is written to directly.
 // For standard output the bytes are written as they come; there is nothing to roll back.
 // Errors throw CCliError naming the file and the system's reason.
 class CSafeOutput {
@@ -27,6 +28,7 @@ public:
     // Makes the output final: the file replaces the target (standard output: nothing to do).
     void commit();
 
+    // True when the output goes to a temporary file that replaces the target on commit.
     bool isFile() const { return !m_temporary.empty(); }
     // The temporary file, for writers that open it by name (the engine's file conversion).
     const std::string &temporaryPath() const { return m_temporary; }
@@ -39,6 +41,7 @@ private:
     std::string m_target;    // the file that is replaced
     std::string m_temporary; // empty for standard output
     int m_fd = 1;
+    bool m_device = false; // m_fd is a device or pipe of our own opening
 };
 
 // Removes the temporary file of a live CSafeOutput when one of SIGINT, SIGTERM or SIGHUP

@@ -72,6 +72,15 @@ TEST(SafeOutput, WritesThroughASymbolicLink)
     EXPECT_EQ(readFile(dir / "real"), "new");
 }
 
+TEST(SafeOutput, WritesIntoADeviceInsteadOfReplacingIt)
+{
+    CSafeOutput output("/dev/null");
+    EXPECT_FALSE(output.isFile());
+    output.write("gone");
+    output.commit();
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST(SafeOutput, RefusesAFolderAndAMissingFolder)
 {
     const test::TempDir dir;
