@@ -166,6 +166,7 @@ constexpr StringRow kStrings[] = {
     {61444, "Save Copy As"},
     {61697, "Failed to open document."},
     {61698, "Failed to save document."},
+    {61699, "Save changes to %1?"},
     {61729, "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
     {61730, "Destination disk drive is full."},
     {61731, "Unable to read from %1, it is opened by someone else."},
