@@ -2,8 +2,9 @@
 #include "conversionpipeline.h"
 
 #include "clierror.h"
-#include "encoding/resultcode.h"
 #include "resultmessage.h"
+
+#include "encoding/resultcode.h"
 
 namespace qelconv {
 namespace {

@@ -3,14 +3,15 @@
 
 #include "clierror.h"
 #include "conversionpipeline.h"
-#include "encoding/encodingmanager.h"
 #include "inputdetection.h"
 #include "inputfile.h"
 #include "progressbar.h"
 #include "progresswatcher.h"
-#include "encoding/resultcode.h"
 #include "resultmessage.h"
 #include "safeoutput.h"
+
+#include "encoding/encodingmanager.h"
+#include "encoding/resultcode.h"
 
 #include <cstdio>
 #include <optional>

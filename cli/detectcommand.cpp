@@ -3,9 +3,10 @@
 
 #include "clierror.h"
 #include "detectionjson.h"
-#include "encoding/encodingmanager.h"
 #include "inputdetection.h"
 #include "inputfile.h"
+
+#include "encoding/encodingmanager.h"
 
 #include <cstdio>
 #include <vector>

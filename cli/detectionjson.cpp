@@ -1,8 +1,9 @@
 // The JSON line that "qelconv detect --json" prints for one file.
 #include "detectionjson.h"
 
-#include "encoding/encodingmanager.h"
 #include "utf8sequence.h"
+
+#include "encoding/encodingmanager.h"
 
 #include <charconv>
 #include <cstdio>

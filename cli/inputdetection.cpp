@@ -2,8 +2,9 @@
 #include "inputdetection.h"
 
 #include "clierror.h"
-#include "encoding/encodingmanager.h"
 #include "inputfile.h"
+
+#include "encoding/encodingmanager.h"
 #include "encoding/tempfile.h"
 
 #include <cerrno>

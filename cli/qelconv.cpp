@@ -3,8 +3,9 @@
 
 #include "clierror.h"
 #include "commands.h"
-#include "encoding/messagesink.h"
 #include "safeoutput.h"
+
+#include "encoding/messagesink.h"
 
 #include <cstdio>
 #include <exception>

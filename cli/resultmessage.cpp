@@ -24,6 +24,8 @@ std::string resultMessage(int code)
         return "cannot create the output";
     case qel::CONV_NO_MEMORY:
         return "out of memory";
+    case qel::CONV_BAD_ENCODING:
+        return "not one of the Vietnamese encodings";
     default:
         return "conversion error " + std::to_string(code);
     }

@@ -1,9 +1,10 @@
 // Reads UTF-8 text into a one-byte Vietnamese encoding, composed or decomposed alike.
 #include "utf8decoder.h"
 
-#include "encoding/letters.h"
 #include "utf8sequence.h"
 #include "windows1252.h"
+
+#include "encoding/letters.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>

@@ -1,8 +1,9 @@
 // Writes text of a one-byte Vietnamese encoding as UTF-8.
 #include "utf8encoder.h"
 
-#include "encoding/letters.h"
 #include "windows1252.h"
+
+#include "encoding/letters.h"
 
 namespace qelconv {
 
