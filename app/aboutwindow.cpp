@@ -187,7 +187,8 @@ bool CAboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Until the box is gone the program answers no clicks or keys, and nothing closes it.
     if (m_ignoringInput && watched->isWidgetType() && isUserInput(event->type())) {
-        event->accept();
+        // An ignored close event refuses the close; other input is simply consumed.
+        event->setAccepted(event->type() != QEvent::Close);
         return true;
     }
     return QDialog::eventFilter(watched, event);
