@@ -241,7 +241,10 @@ INSTANTIATE_TEST_SUITE_P(Cli, QelconvConvert, testing::ValuesIn(convertRows()),
 
 TEST(QelconvConvert, EveryEncodingGoesToAndFromUtf8)
 {
-    const std::string utf8 = utf8Sample();
+    // Long enough that every stage works in several pieces.
+    std::string utf8;
+    while (utf8.size() < 300 * 1024)
+        utf8 += utf8Sample();
     for (const std::string &name : kNames) {
         if (name == "vnuwin")
             continue; // shares one byte between the cases of 50 capitals: they come back small
