@@ -44,7 +44,7 @@ enum class Word {
     ParagraphDefault, LeftIndent, RightIndent, FirstIndent, AlignLeft, AlignRight, AlignCenter,
     TabStop,
     // text
-    Par, Line, Tab, Cell, Row, Binary, Symbol,
+    Par, Line, Tab, Cell, Row, Symbol,
 };
 
 struct WordInfo {
@@ -99,7 +99,7 @@ const std::unordered_map<std::string_view, WordInfo> &wordTable()
         {"qr", {Word::AlignRight}}, {"qc", {Word::AlignCenter}}, {"tx", {Word::TabStop}},
         {"par", {Word::Par}}, {"line", {Word::Line}}, {"tab", {Word::Tab}},
         {"cell", {Word::Cell}}, {"nestcell", {Word::Cell}}, {"row", {Word::Row}},
-        {"nestrow", {Word::Row}}, {"bin", {Word::Binary}},
+        {"nestrow", {Word::Row}},
         {"emdash", {Word::Symbol, 0x2014}}, {"endash", {Word::Symbol, 0x2013}},
         {"emspace", {Word::Symbol, 0x2003}}, {"enspace", {Word::Symbol, 0x2002}},
         {"bullet", {Word::Symbol, 0x2022}}, {"lquote", {Word::Symbol, 0x2018}},
@@ -608,8 +608,6 @@ void Parser::applyWord(std::string_view name, bool hasParam, long param)
     case Word::Tab:
         emitByte(std::uint8_t(kTabByte));
         break;
-    case Word::Binary:
-        break; // handled where parameters are read
     case Word::Symbol:
         emitChar(info.symbol);
         break;
