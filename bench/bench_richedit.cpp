@@ -63,12 +63,17 @@ void loadInto(benchmark::State &state, RichEditControl::StreamFormat format, con
     ensureApplication();
     RichEditControl control;
     control.resize(800, 600);
+    control.show();
     for (auto _ : state) {
         control.streamIn(format, data, false);
         benchmark::DoNotOptimize(layOut ? control.lineCount() : control.textLength());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(data.size()));
     state.counters["characters"] = control.textLength();
+    if (layOut) {
+        state.counters["paragraphs"] = control.document()->blockCount();
+        state.counters["lines"] = control.lineCount();
+    }
 }
 
 void BM_LoadQelWindowsText(benchmark::State &state)

@@ -328,11 +328,16 @@ void RichEditControl::streamIn(StreamFormat format, std::string_view data, bool 
         replaceSelection(model, true);
         return;
     }
+    // Qt lays out a replaced range at once, but a whole new document lazily, from the top as it
+    // is shown. With a null page size the layout ignores the replacement and the caret's move
+    // to the start; restoring the size then announces a whole new document.
+    const QSizeF pageSize = document()->pageSize();
+    document()->setPageSize(QSizeF(0, 0));
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     editDocument(document(), false, [&] { RichEditContent::insert(cursor, model, true); });
-    cursor.setPosition(0);
-    setTextCursor(cursor);
+    setTextCursor(QTextCursor(document()));
+    document()->setPageSize(pageSize);
     document()->setModified(false);
 }
 

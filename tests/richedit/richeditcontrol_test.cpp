@@ -165,6 +165,7 @@ TEST(RichEditLines, WrappingFollowsTheMode)
 {
     RichEditControl control;
     control.resize(400, 300);
+    control.show();
     std::string text;
     for (int i = 0; i < 60; ++i)
         text += "word ";
