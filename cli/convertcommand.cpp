@@ -31,14 +31,6 @@ std::string baseNameOf(const std::string &path)
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-// The engine reads "Non-Viet Text" as VIQR, so that is the encoding the text is really in.
-Charset effective(const Charset &charset)
-{
-    if (charset.kind == Charset::Kind::Viet && charset.id == qel::ENC_NONVIET)
-        return Charset{Charset::Kind::Viet, qel::ENC_VIQR};
-    return charset;
-}
-
 // File to file between two of the engine's encodings: the engine's own stream conversion,
 // writing into the output's temporary file.
 void convertWithEngine(CInputFile &input, const Charset &from, const Charset &to,
@@ -101,10 +93,14 @@ void convertOne(const CommandLine &line, const std::string &path)
     if (from.kind == Charset::Kind::Auto) {
         qel::CEncodingManager manager;
         from = Charset{Charset::Kind::Viet, detectInput(manager, input, head)};
+        // As the editor opens files, text that is not recognised is not converted: read as
+        // VIQR it would change ("file." would become "filẹ"). It is copied as it is, as is
+        // text already in the target encoding.
+        if (from.id == qel::ENC_NONVIET) {
+            reportError(input.name() + ": not recognised as Vietnamese; copied unchanged");
+            from = line.to;
+        }
     }
-    // A detected encoding that is already the target needs no conversion: copy it as it is.
-    if (line.from.kind == Charset::Kind::Auto && effective(from) == line.to)
-        from = line.to;
 
     CSafeOutput output = target.empty() ? CSafeOutput() : CSafeOutput(target);
     const std::size_t size = input.size().value_or(0);

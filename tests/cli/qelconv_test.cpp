@@ -261,6 +261,23 @@ TEST(QelconvConvert, EveryEncodingGoesToAndFromUtf8)
     }
 }
 
+TEST(QelconvConvert, CopiesTextThatAutoDetectionDoesNotRecogniseUnchanged)
+{
+    const std::string english =
+        "This is a plain English text. It has several sentences, and it does not contain any "
+        "Vietnamese words at all. We want to see what the detection says about it. Maybe it "
+        "will be fine.\n";
+    const ProcessResult run =
+        runQelconv({"convert", "-f", "auto", "-t", "viscii"}, withInput(english));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, english);
+    EXPECT_EQ(run.err, "qelconv: standard input: not recognised as Vietnamese; copied unchanged\n");
+    // Named as the source, Non-Viet Text is read as VIQR, as the engine does.
+    const ProcessResult named =
+        runQelconv({"convert", "-f", "nonviet", "-t", "utf-8"}, withInput("file. dd"));
+    EXPECT_EQ(named.out, "fil\u1EB9 \u0111");
+}
+
 TEST(QelconvConvert, WritesEachFileIntoTheOutputFolderOrAllToStandardOutput)
 {
     const TempDir dir;
