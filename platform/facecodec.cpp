@@ -82,6 +82,7 @@ bool FaceCodec::isWordDelimiter(QChar ch)
     case u'\r':
     case kLineSeparator:
     case QChar::ParagraphSeparator:
+    case QChar::ObjectReplacementCharacter:
     case qel::rt::kPrivateUseBase + u'\v':
     case qel::rt::kPrivateUseBase + u'\f':
         return true;

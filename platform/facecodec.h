@@ -35,7 +35,8 @@ public:
     QString holdable(const QString &text) const;
 
     // True for the characters that separate words: blank, tab, line feed (U+2028 in the
-    // document), vertical tab, form feed, carriage return and the paragraph break.
+    // document), vertical tab, form feed, carriage return, the paragraph break and an embedded
+    // object (which reads as a blank in the control's bytes).
     static bool isWordDelimiter(QChar ch);
 
 private:
