@@ -29,18 +29,15 @@ struct ResolvedFormat {
 
 class FormatResolver {
 public:
-    FormatResolver(const QTextDocument &document, const QTextCharFormat &base)
-        : m_document(document), m_base(base)
-    {
-    }
+    explicit FormatResolver(const QTextCharFormat &base) : m_base(base) {}
 
-    const ResolvedFormat &resolve(int formatIndex)
+    const ResolvedFormat &resolve(const QTextFragment &fragment)
     {
-        auto found = m_cache.find(formatIndex);
+        auto found = m_cache.find(fragment.charFormatIndex());
         if (found != m_cache.end())
             return *found;
         QTextCharFormat effective = m_base;
-        const QTextCharFormat own = m_document.allFormats().at(formatIndex).toCharFormat();
+        const QTextCharFormat own = fragment.charFormat();
         effective.merge(own);
         // A face of its own wins over the default's.
         QString face = RichEditFormats::faceName(own);
@@ -48,16 +45,15 @@ public:
             face = RichEditFormats::faceName(m_base);
         ResolvedFormat resolved{RichEditFormats::fromQt(effective, face), &FaceCodec::forFace(face),
                                 own.property(RichEditFormats::kObjectProperty).toByteArray()};
-        return *m_cache.insert(formatIndex, resolved);
+        return *m_cache.insert(fragment.charFormatIndex(), resolved);
     }
 
 private:
-    const QTextDocument &m_document;
     QTextCharFormat m_base;
     QHash<int, ResolvedFormat> m_cache;
 };
 
-// Walks characters [from, to): calls text(format, characters) for each piece of a fragment and
+// Walks characters [from, to): calls text(fragment, characters) for each piece of a fragment and
 // paragraphBreak(nextBlock) for each block break inside the range.
 template <typename OnText, typename OnBreak>
 void walk(const QTextDocument &document, int from, int to, OnText text, OnBreak paragraphBreak)
@@ -69,8 +65,7 @@ void walk(const QTextDocument &document, int from, int to, OnText text, OnBreak 
             const int end = std::min(to, fragment.position() + fragment.length());
             if (start < end) {
                 const QString fragmentText = fragment.text();
-                text(fragment.charFormatIndex(),
-                     QStringView(fragmentText).mid(start - fragment.position(), end - start));
+                text(fragment, QStringView(fragmentText).mid(start - fragment.position(), end - start));
             }
         }
         const int breakPosition = block.position() + block.length() - 1;
@@ -145,12 +140,12 @@ RichDocument RichEditContent::extract(const QTextDocument &document, int from, i
     to = std::clamp(to, from, textLength);
     RichDocument model;
     model.paragraphs().front().format = RichEditFormats::fromQt(document.findBlock(from).blockFormat());
-    FormatResolver resolver(document, base);
+    FormatResolver resolver(base);
     std::string bytes;
     walk(
         document, from, to,
-        [&](int formatIndex, QStringView characters) {
-            const ResolvedFormat &format = resolver.resolve(formatIndex);
+        [&](const QTextFragment &fragment, QStringView characters) {
+            const ResolvedFormat &format = resolver.resolve(fragment);
             Paragraph &paragraph = model.paragraphs().back();
             if (!format.object.isEmpty() && characters.contains(kObjectCharacter)) {
                 for (QChar ch : characters) {
@@ -178,13 +173,13 @@ std::string RichEditContent::bytes(const QTextDocument &document, int from, int 
     const int textLength = length(document);
     from = std::clamp(from, 0, textLength);
     to = std::clamp(to, from, textLength);
-    FormatResolver resolver(document, base);
+    FormatResolver resolver(base);
     std::string out;
     out.reserve(std::size_t(to - from));
     walk(
         document, from, to,
-        [&](int formatIndex, QStringView characters) {
-            const ResolvedFormat &format = resolver.resolve(formatIndex);
+        [&](const QTextFragment &fragment, QStringView characters) {
+            const ResolvedFormat &format = resolver.resolve(fragment);
             const std::size_t start = out.size();
             format.codec->encode(characters, out);
             if (!format.object.isEmpty()) {

@@ -7,8 +7,8 @@ namespace quorvane {
 enum class WordBreak { Left = 0, Right = 1, MoveWordRight = 5, RightBreak = 7 };
 
 // A word is a run of characters other than delimiters (blank, tab, line feed, vertical tab,
-// form feed, carriage return and the paragraph break); every other byte, control codes that
-// carry Vietnamese letters included, is part of a word. `isDelimiter(i)` tells whether character
+// form feed, carriage return, the paragraph break and an embedded object); every other byte,
+// control codes that carry Vietnamese letters included, is part of a word. `isDelimiter(i)` tells whether character
 // i of a text of `length` characters is a delimiter; `pos` is clamped to [0, length].
 //   Left           the start of the word to the left of pos
 //   Right          the start of the word to the right of pos (pos itself at the end of the text)
