@@ -3,11 +3,13 @@
 
 #include "encoding/encodingmanager.h"
 #include "encoding/tempfile.h"
+#include "platform/dialogrunner.h"
 #include "platform/messagebox.h"
 #include "platform/richeditcontrol.h"
 #include "resources/resourceids.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
+#include "viet/setencodingformatdialog.h"
 #include "viet/vietsettings.h"
 
 #include <QFile>
@@ -186,7 +188,8 @@ bool EncodingCommands::ConvertDocument(VietEncoding target)
         return false;
     }
     QByteArray converted = result.readAll();
-    if (!converted.endsWith('\n'))
+    // The text ends with a line end; here a paragraph break (0D) is one as well.
+    if (!converted.endsWith('\n') && !converted.endsWith('\r'))
         converted += '\n';
     replaceWholeText(converted);
     ApplyEncodingFont(target);
@@ -268,6 +271,12 @@ void EncodingCommands::OnPaste()
     const VietEncoding result = DetectDocument();
     m_state.SavedText = m_editor.text();
     adoptDetected(result);
+}
+
+void EncodingCommands::OnSetCurrentFormat()
+{
+    SetEncodingFormatDialog dialog(m_state, m_settings.encodingManager(), m_editor.window());
+    execDialog(dialog);
 }
 
 } // namespace quorvane

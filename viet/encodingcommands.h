@@ -37,6 +37,8 @@ public:
     // The encoding a conversion command converts to, or ENC_NONVIET for other commands.
     static qel::VietEncoding conversionTarget(int command);
     void OnPaste();
+    // "Set current format...": runs the Set Encoding Format dialog over the editor's window.
+    void OnSetCurrentFormat();
 
     // The display face of `encoding`, empty for encodings that have none.
     static QByteArray displayFace(qel::VietEncoding encoding);

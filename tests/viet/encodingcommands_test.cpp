@@ -3,6 +3,7 @@
 #include "recordingmessageboxes.h"
 
 #include "encoding/encodingmanager.h"
+#include "platform/dialogrunner.h"
 #include "platform/richeditcontrol.h"
 #include "resources/resourceids.h"
 #include "richtext/faceencoding.h"
@@ -12,10 +13,12 @@
 #include "viet/vietsettings.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -163,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ConversionLines,
     ::testing::Values(LineCase{"one_line", "Vi\x8Ct Nam", "Vie^.t Nam\n"},
                       LineCase{"final_line_feed", "Vi\x8Ct\n", "Vie^.t\n"},
+                      LineCase{"final_paragraph_break", "Vi\x8Ct\r", "Vie^.t\r"},
                       LineCase{"paragraphs", "a\rVi\x8Ct\r\rb", "a\rVie^.t\r\rb\n"},
                       LineCase{"line_breaks", "a\nb\n\nc", "a\nb\n\nc\n"},
                       LineCase{"escaped_stops", "Vi\x8Ct. Ai? Ho.", "Vie^.t. Ai\\? Ho\\.\n"}),
@@ -283,6 +287,27 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"unknown_source", [](EncodingCommandsTest &, EncodingState &s) { s.CurrentEncoding = 4; },
                     ENC_VIQR, "Conversion error -9"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EncodingCommandsTest, FormatSetInTheDialogIsWhereTheNextConversionStarts)
+{
+    setText(sample("tcvn"));
+    state.CurrentEncoding = ENC_QELWIN;
+    setDialogRunner([](QDialog &dialog) {
+        for (auto *button : dialog.findChildren<QRadioButton *>()) {
+            if (button->text() == "TCVN-1")
+                button->click();
+        }
+        dialog.accept();
+        return int(QDialog::Accepted);
+    });
+    commands.OnSetCurrentFormat();
+    setDialogRunner({});
+    EXPECT_EQ(state.CurrentEncoding, ENC_TCVN);
+    EXPECT_EQ(editor.text(), sample("tcvn")) << "setting the format converts nothing";
+
+    ASSERT_TRUE(commands.OnConvertCommand(ID_ENC_TO_QELWIN));
+    EXPECT_EQ(editor.text(), sample("qelwin"));
+}
 
 TEST_F(EncodingCommandsTest, DetectDocumentNamesTheEncodingAndAppliesItsFace)
 {
