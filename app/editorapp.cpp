@@ -1,7 +1,9 @@
 // The application object: start-up and shutdown sequences and the values kept between them.
 #include "app/editorapp.h"
 
+#include "app/aboutwindow.h"
 #include "app/doctype.h"
+#include "app/mainframe.h"
 #include "platform/classesstore.h"
 #include "platform/desktopentry.h"
 #include "platform/fontinstaller.h"
@@ -194,14 +196,9 @@ bool CEditorApp::InitInstance(const QStringList &arguments)
 
     step(QStringLiteral("DecideSplash"));
     const bool splash = decideSplash();
-    if (splash && m_windows.createSplash) {
+    if (splash) {
         step(QStringLiteral("ShowSplash"));
-        m_splash = m_windows.createSplash(*this);
-        if (m_splash) {
-            m_splash->setFont(m_fontSplash);
-            m_splash->show();
-            m_splash->repaint();
-        }
+        showSplash();
     }
 
     step(QStringLiteral("LoadUnitTable"));
@@ -226,37 +223,7 @@ bool CEditorApp::InitInstance(const QStringList &arguments)
     }
 
     step(QStringLiteral("CreateFirstDocument"));
-    int type = DT_DEFAULT;
-    if (m_cmdInfo.m_forceText)
-        type = DT_TEXT;
-    m_askTypeOnNew = false;
-    m_typeForNew = type;
-    if (m_windows.createFrame) {
-        m_mainWnd = m_windows.createFrame(*this, type);
-    } else {
-        m_mainWnd = new QMainWindow;
-        m_mainWnd->setWindowTitle(loadString(AFX_IDS_APP_TITLE));
-        if (!m_frameRect.isEmpty())
-            m_mainWnd->setGeometry(m_frameRect.toQRect());
-    }
-    m_askTypeOnNew = true;
-    if (m_mainWnd) {
-        if (m_showState == ShowMaximized)
-            m_mainWnd->showMaximized();
-        else if (m_showState != ShowHide)
-            m_mainWnd->show();
-        m_singleInstance = std::make_unique<SingleInstance>(
-            [this](const QString &path) { return showsDocument(path); });
-        connect(m_singleInstance.get(), &SingleInstance::activationRequested, this,
-                &CEditorApp::activationRequested);
-        connect(this, &CEditorApp::activationRequested, m_mainWnd, [this] {
-            if (m_mainWnd->isMinimized())
-                m_mainWnd->showNormal();
-            m_mainWnd->raise();
-            m_mainWnd->activateWindow();
-        });
-        m_singleInstance->listen();
-    }
+    createFirstDocument();
 
     if (splash) {
         step(QStringLiteral("DestroySplash"));
@@ -286,6 +253,10 @@ int CEditorApp::ExitInstance()
 
     step(QStringLiteral("WriteSettings"));
     WriteSettings();
+
+    step(QStringLiteral("CloseKeyboardDriver"));
+    if (m_windows.closeKeyboardDriver)
+        m_windows.closeKeyboardDriver(*this);
 
     // The registration thread writes files of its own; it must not outlive the process.
     if (m_registration)
@@ -457,29 +428,88 @@ void CEditorApp::installFonts()
     sendToTopLevelWindows(fontChangeEvent());
 }
 
+void CEditorApp::showSplash()
+{
+    m_splash = m_windows.createSplash
+                   ? m_windows.createSplash(*this)
+                   : new CAboutWindow({m_fontHelv, m_fontUHoai, m_fontVNTime, m_fontDotVNTime});
+    if (!m_splash)
+        return;
+    m_splash->setFont(m_fontSplash);
+    m_splash->show();
+    m_splash->repaint();
+}
+
+void CEditorApp::createFirstDocument()
+{
+    int type = DT_DEFAULT;
+    if (m_cmdInfo.m_forceText)
+        type = DT_TEXT;
+    m_askTypeOnNew = false;
+    m_typeForNew = type;
+    m_mainWnd = m_windows.createFrame ? m_windows.createFrame(*this, type) : createMainFrame();
+    m_askTypeOnNew = true;
+    if (m_mainWnd) {
+        const Qt::WindowStates state =
+            m_showState == ShowMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
+        if (auto *frame = qobject_cast<CMainFrame *>(m_mainWnd)) {
+            frame->ActivateFrame(state);
+        } else {
+            m_mainWnd->setWindowState(state);
+            m_mainWnd->show();
+        }
+        m_singleInstance = std::make_unique<SingleInstance>(
+            [this](const QString &path) { return showsDocument(path); });
+        connect(m_singleInstance.get(), &SingleInstance::activationRequested, this,
+                &CEditorApp::activationRequested);
+        connect(this, &CEditorApp::activationRequested, m_mainWnd, [this] {
+            if (m_mainWnd->isMinimized())
+                m_mainWnd->showNormal();
+            m_mainWnd->raise();
+            m_mainWnd->activateWindow();
+        });
+        m_singleInstance->listen();
+    }
+}
+
+QMainWindow *CEditorApp::createMainFrame()
+{
+    auto frame = std::make_unique<CMainFrame>(*this);
+    if (!frame->Create())
+        return nullptr;
+    connect(frame.get(), &CMainFrame::openDocumentRequested, this,
+            [this](const QString &path) { openDocument(path); });
+    return frame.release();
+}
+
+bool CEditorApp::openDocument(const QString &path)
+{
+    bool opened = false;
+    if (m_windows.openDocument) {
+        opened = m_windows.openDocument(*this, path);
+    } else if (QFileInfo(path).isFile()) {
+        // Until the document exists, the frame only shows which file it holds.
+        m_shownPath = QFileInfo(path).absoluteFilePath();
+        m_mainWnd->setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ")
+                                  + loadString(AFX_IDS_APP_TITLE));
+        opened = true;
+    }
+    if (opened)
+        m_recentFiles.add(path);
+    return opened;
+}
+
 bool CEditorApp::runShellCommand()
 {
     const QString &file = m_cmdInfo.m_fileName;
-    const auto open = [this, &file] {
-        const bool opened = m_windows.openDocument ? m_windows.openDocument(*this, file)
-                                                   : QFileInfo(file).isFile();
-        if (opened && !m_windows.openDocument) {
-            m_shownPath = QFileInfo(file).absoluteFilePath();
-            m_mainWnd->setWindowTitle(QFileInfo(file).fileName() + QStringLiteral(" - ")
-                                      + loadString(AFX_IDS_APP_TITLE));
-        }
-        if (opened)
-            m_recentFiles.add(file);
-        return opened;
-    };
     switch (m_cmdInfo.m_shellCommand) {
     case CommandLine::FileNew:
     case CommandLine::FileDDE: return true;
-    case CommandLine::FileOpen: return open();
+    case CommandLine::FileOpen: return openDocument(file);
     case CommandLine::FilePrint:
     case CommandLine::FilePrintTo:
         // Printing from the command line ends the process once the file is printed.
-        if (open() && m_windows.printDocument)
+        if (openDocument(file) && m_windows.printDocument)
             m_windows.printDocument(*this, file);
         return false;
     case CommandLine::AppUnregister:

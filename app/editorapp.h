@@ -37,9 +37,9 @@ struct PrinterNames {
     QString port;
 };
 
-// How start-up makes the windows and runs the document commands whose classes live elsewhere
-// (frame, splash, document). Every member may be left empty: the defaults build a bare main
-// window that remembers the file it was asked to open.
+// How start-up makes the windows and runs the document commands, for tests and for the parts
+// still to come. Every member may be left empty: the defaults are the main frame, the About
+// window as splash, and a frame that remembers which file it was asked to open.
 struct StartupWindows {
     std::function<QWidget *(CEditorApp &)> createSplash;
     std::function<QMainWindow *(CEditorApp &, int docType)> createFrame;
@@ -47,6 +47,8 @@ struct StartupWindows {
     std::function<bool(CEditorApp &, const QString &path)> printDocument;
     // The full path of the document the frame shows, empty when none.
     std::function<QString(CEditorApp &)> activeDocumentPath;
+    // At exit: closes the keyboard driver when this run started it.
+    std::function<void(CEditorApp &)> closeKeyboardDriver;
 };
 
 // The one application object of the process (owned by main, lives on the GUI thread). It runs
@@ -150,6 +152,10 @@ private:
     void createDisplayFonts();
     void startServerRegistration();
     void installFonts();
+    void showSplash();
+    void createFirstDocument();
+    QMainWindow *createMainFrame();
+    bool openDocument(const QString &path);
     bool runShellCommand();
     void startShellRegistration();
 

@@ -1,5 +1,6 @@
 // The quorvane program: the editor's application object on a Qt application.
 #include "app/editorapp.h"
+#include "app/startupprobe.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     // reach, so the process ends once the start-up steps are done instead of waiting forever.
     if (!app.mainWindow())
         return app.ExitInstance();
+    if (quorvane::StartupProbe::requested())
+        new quorvane::StartupProbe(app.mainWindow());
     QApplication::exec();
     return app.ExitInstance();
 }

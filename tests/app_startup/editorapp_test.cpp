@@ -21,7 +21,8 @@ const QStringList kStartSteps = {
     "RegisterSnapInServer", "InstallFonts", "CreateDisplayFonts", "DecideSplash"};
 const QStringList kMiddleSteps = {"LoadUnitTable", "SetCommandLinePrinter", "SetHelpFile",
                                   "LoadRecentFileList"};
-const QStringList kExitSteps = {"ClearHelpFile", "WriteSettings", "WriteRecentFileList"};
+const QStringList kExitSteps = {"ClearHelpFile", "WriteSettings", "CloseKeyboardDriver",
+                                "WriteRecentFileList"};
 
 QString storeFile(const XdgFolders &folders)
 {
@@ -65,6 +66,15 @@ quorvane::StartupWindows recordingWindows(Recorder &recorder)
         recorder.steps << QStringLiteral("(print %1)").arg(path);
         return true;
     };
+    return windows;
+}
+
+// A bare frame that does not track its geometry into the application, so that the fields
+// show what was read from the store.
+quorvane::StartupWindows bareFrame()
+{
+    quorvane::StartupWindows windows;
+    windows.createFrame = [](CEditorApp &, int) { return new QMainWindow; };
     return windows;
 }
 
@@ -139,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditorAppSettings, FirstRunGivesEveryDefault)
 {
     XdgFolders folders;
-    CEditorApp app;
+    CEditorApp app(bareFrame());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_TRUE(app.m_autoWordSelect);
     EXPECT_EQ(app.m_unitIndex,
@@ -204,7 +214,7 @@ TEST(EditorAppSettings, WrittenAtExitAndReadAtTheNextStart)
     EXPECT_EQ(store.readString("Recent File List", "File1"), QStringLiteral("/d/two.rtf"));
     EXPECT_FALSE(store.settings().contains(QStringLiteral("Other/Wrap")));
 
-    CEditorApp app;
+    CEditorApp app(bareFrame());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_FALSE(app.m_autoWordSelect);
     EXPECT_EQ(app.m_unitIndex, 3);
@@ -228,7 +238,7 @@ TEST_P(EditorAppWrongType, ReadsAsTheDefault)
 {
     XdgFolders folders;
     writeStore(folders, GetParam().ini);
-    CEditorApp app;
+    CEditorApp app(bareFrame());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_TRUE(app.m_autoWordSelect);
     EXPECT_EQ(app.m_unitIndex, CEditorApp::defaultUnitIndex(QLocale::system().measurementSystem()));
@@ -295,7 +305,7 @@ TEST(EditorAppSettings, StoredFrameRectOffTheScreenIsDiscarded)
     XdgFolders folders;
     // 16 bytes: -5000, -5000, -4000, -4000.
     writeStore(folders, "[Options]\nFrameRect=@ByteArray(x\\xec\\xff\\xffx\\xec\\xff\\xff`\\xf0\\xff\\xff`\\xf0\\xff\\xff)\n");
-    CEditorApp app;
+    CEditorApp app(bareFrame());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.m_frameRect, (RectL{0, 0, 0, 0}));
 }
