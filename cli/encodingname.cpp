@@ -64,17 +64,4 @@ std::string_view shortName(qel::VietEncoding id)
     return {};
 }
 
-std::string_view displayName(const Charset &charset)
-{
-    switch (charset.kind) {
-    case Charset::Kind::Utf8:
-        return "UTF-8";
-    case Charset::Kind::Auto:
-        return "auto";
-    case Charset::Kind::Viet:
-        break;
-    }
-    return qel::catalogueName(charset.id);
-}
-
 } // namespace qelconv

@@ -24,7 +24,4 @@ std::optional<Charset> parseCharset(std::string_view name, bool allowAuto);
 // The short name of a catalogue identifier ("viscii"), or an empty view.
 std::string_view shortName(qel::VietEncoding id);
 
-// The name shown to the user: the catalogue name, or "UTF-8".
-std::string_view displayName(const Charset &charset);
-
 } // namespace qelconv

@@ -32,7 +32,6 @@ public:
     bool isFile() const { return !m_temporary.empty(); }
     // The temporary file, for writers that open it by name (the engine's file conversion).
     const std::string &temporaryPath() const { return m_temporary; }
-    const std::string &name() const { return m_name; }
 
 private:
     void remove();

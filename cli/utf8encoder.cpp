@@ -6,7 +6,9 @@
 #include "encoding/letters.h"
 
 namespace qelconv {
+namespace {
 
+// Appends the UTF-8 form of `cp` (letters and Windows-1252 characters: at most U+FFFF).
 void appendUtf8(char32_t cp, std::string &output)
 {
     if (cp < 0x80) {
@@ -20,6 +22,8 @@ void appendUtf8(char32_t cp, std::string &output)
         output += char(0x80 | (cp & 0x3F));
     }
 }
+
+} // namespace
 
 CUtf8Encoder::CUtf8Encoder(qel::VietEncoding source)
 {

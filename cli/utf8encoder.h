@@ -27,7 +27,4 @@ private:
     std::array<Sequence, 256> m_sequences{};
 };
 
-// Appends the UTF-8 form of `cp` (at most U+FFFF here) to `output`.
-void appendUtf8(char32_t cp, std::string &output);
-
 } // namespace qelconv

@@ -21,15 +21,4 @@ char32_t windows1252ToUnicode(std::uint8_t byte)
     return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t(byte);
 }
 
-std::optional<std::uint8_t> unicodeToWindows1252(char32_t cp)
-{
-    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100))
-        return std::uint8_t(cp);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == cp)
-            return std::uint8_t(0x80 + i);
-    }
-    return std::nullopt;
-}
-
 } // namespace qelconv

@@ -2,15 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace qelconv {
 
 // The character of `byte` in Windows-1252. The five bytes that code page leaves undefined
 // (81, 8D, 8F, 90, 9D) map to the C1 control of the same value, so that every byte has one.
 char32_t windows1252ToUnicode(std::uint8_t byte);
-
-// The byte of `cp` in Windows-1252 (with the same five C1 controls), or nothing.
-std::optional<std::uint8_t> unicodeToWindows1252(char32_t cp);
 
 } // namespace qelconv

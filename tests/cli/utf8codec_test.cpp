@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, Utf8Bytes, testing::ValuesIn(kByteRows), [](const 
     return name;
 });
 
-TEST(Utf8Encoder, WritesBytesOutsideWindows1252AsC1Controls)
+TEST(Windows1252, GivesBytesWithoutACharacterTheirC1Control)
 {
     // 81, 8D, 8F, 90, 9D have no Windows-1252 character; they stay themselves as C1 controls.
     struct Row {
@@ -108,12 +108,8 @@ TEST(Utf8Encoder, WritesBytesOutsideWindows1252AsC1Controls)
     };
     for (const Row row : {Row{0x80, 0x20AC}, Row{0x81, 0x81}, Row{0x8D, 0x8D}, Row{0x8F, 0x8F},
                           Row{0x90, 0x90}, Row{0x9D, 0x9D}, Row{0x9F, 0x178}, Row{0xA0, 0xA0},
-                          Row{0x41, 0x41}}) {
+                          Row{0x41, 0x41}})
         EXPECT_EQ(windows1252ToUnicode(row.byte), row.cp) << int(row.byte);
-        EXPECT_EQ(unicodeToWindows1252(row.cp), row.byte) << int(row.byte);
-    }
-    EXPECT_EQ(unicodeToWindows1252(0x80), std::nullopt);
-    EXPECT_EQ(unicodeToWindows1252(0x2603), std::nullopt);
 }
 
 TEST(Utf8Decoder, GivesTheSameBytesWhateverThePieces)
