@@ -113,14 +113,19 @@ void EncodingCommands::ApplyEncodingFont(VietEncoding encoding)
     const QByteArray face = displayFace(encoding);
     if (face.isEmpty())
         return;
+    m_editor.setSelection(0, -1);
+    setSelectionFace(face);
+    m_editor.setSelection(0, 0);
+}
+
+void EncodingCommands::setSelectionFace(const QByteArray &face)
+{
     rt::CHARFORMAT format;
     format.dwMask = rt::CFM_FACE;
     format.bCharSet = kDefaultCharset;
     format.bPitchAndFamily = rt::FF_SWISS | kVariablePitch;
     format.setFaceName(std::string_view(face.constData(), std::size_t(face.size())));
-    m_editor.setSelection(0, -1);
     m_editor.setSelectionCharFormat(format);
-    m_editor.setSelection(0, 0);
 }
 
 VietEncoding EncodingCommands::DetectDocument()

@@ -24,6 +24,9 @@ public:
     // Gives the whole text the display face of `encoding` (only the face) and puts the caret at
     // the start; encodings without a display face leave the text alone.
     void ApplyEncodingFont(qel::VietEncoding encoding);
+    // Gives the selection (or the insertion point) the face `face` (Windows-1252, cut to 31
+    // bytes) and nothing else of a font.
+    void setSelectionFace(const QByteArray &face);
     // Detection on the first 4095 bytes of the text; CurrentEncoding when the text is empty.
     qel::VietEncoding DetectDocument();
     // Converts the whole text from CurrentEncoding to `target` through two temporary files.

@@ -12,7 +12,7 @@
 namespace quorvane {
 
 KeyboardDriver::KeyboardDriver(VietSettings &settings,
-                               std::function<void(const QString &face)> setSelectionFace)
+                               std::function<void(const QByteArray &face)> setSelectionFace)
     : m_settings(settings), m_setSelectionFace(std::move(setSelectionFace))
 {
 }
@@ -71,7 +71,7 @@ void KeyboardDriver::startDriver()
     KeyboardOn = true;
     KeyboardStartedHere = true;
     if (m_setSelectionFace)
-        m_setSelectionFace(QStringLiteral("QEL Helv"));
+        m_setSelectionFace(QByteArrayLiteral("QEL Helv"));
 }
 
 void KeyboardDriver::onEnableKeyboard()

@@ -1,6 +1,7 @@
 // The keyboard driver commands: start, recognise, show and close the separate driver program.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,10 @@ class VietSettings;
 // program, on the GUI thread.
 class KeyboardDriver {
 public:
-    // `setSelectionFace` gives the editor's selection a face name; it is called with "QEL Helv"
-    // after a start so that typing goes on in the driver's encoding.
-    KeyboardDriver(VietSettings &settings, std::function<void(const QString &face)> setSelectionFace);
+    // `setSelectionFace` gives the editor's selection a face name (EncodingCommands::
+    // setSelectionFace); it is called with "QEL Helv" after a start so that typing goes on in
+    // the driver's encoding.
+    KeyboardDriver(VietSettings &settings, std::function<void(const QByteArray &face)> setSelectionFace);
 
     // The window titles of the driver, in the order they are looked for.
     static const QStringList &recognisedTitles();
@@ -48,7 +50,7 @@ private:
     void startDriver();
 
     VietSettings &m_settings;
-    std::function<void(const QString &face)> m_setSelectionFace;
+    std::function<void(const QByteArray &face)> m_setSelectionFace;
 };
 
 } // namespace quorvane

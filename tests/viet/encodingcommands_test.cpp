@@ -207,6 +207,32 @@ TEST_F(EncodingCommandsTest, ConversionGivesPlainTextInTheEncodingsFace)
     EXPECT_EQ(format.faceName(), "Courier New");
 }
 
+TEST_F(EncodingCommandsTest, FaceChangesKeepBytesAndEveryOtherFormat)
+{
+    const QByteArray bytes = sample("viscii");
+    setText(bytes);
+    editor.setSelection(0, 10);
+    rt::CHARFORMAT bold;
+    bold.dwMask = rt::CFM_BOLD;
+    bold.dwEffects = rt::CFE_BOLD;
+    editor.setSelectionCharFormat(bold);
+
+    commands.ApplyEncodingFont(ENC_VISCII);
+    EXPECT_EQ(editor.text(), bytes);
+    EXPECT_EQ(wholeFace(), "UHo\xE0i 1.1");
+    editor.setSelection(0, 10);
+    EXPECT_TRUE(editor.selectionCharFormat().dwEffects & rt::CFE_BOLD);
+
+    editor.setSelection(20, 30);
+    commands.setSelectionFace("QEL Helv");
+    EXPECT_EQ(editor.selectionCharFormat().faceName(), "QEL Helv");
+    EXPECT_EQ(editor.text(), bytes);
+    EXPECT_EQ(wholeFace(), "") << "only the selection changed";
+
+    commands.ApplyEncodingFont(ENC_VNIDOS);
+    EXPECT_EQ(wholeFace(), "") << "an encoding without a display face changes nothing";
+}
+
 TEST_F(EncodingCommandsTest, NonVietTextIsReadAsViqr)
 {
     setText("Tie^'ng Vie^.t");

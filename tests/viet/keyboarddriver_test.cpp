@@ -27,8 +27,8 @@ class KeyboardCommandLine : public ::testing::Test {
 protected:
     qel::CEncodingManager manager;
     VietSettings settings{manager};
-    QStringList faces;
-    KeyboardDriver driver{settings, [this](const QString &face) { faces << face; }};
+    QList<QByteArray> faces;
+    KeyboardDriver driver{settings, [this](const QByteArray &face) { faces << face; }};
 };
 
 struct CommandLineCase {
@@ -159,7 +159,7 @@ TEST_F(KeyboardDriverProcesses, StartsShowsAndClosesTheDriver)
     driver.onKeyboardSettings();
     EXPECT_TRUE(driver.KeyboardOn);
     EXPECT_TRUE(driver.KeyboardStartedHere);
-    EXPECT_EQ(faces, QStringList{"QEL Helv"});
+    EXPECT_EQ(faces, QList<QByteArray>{"QEL Helv"});
     ASSERT_TRUE(waitForWindow("QelKeys 3.0", true));
     EXPECT_EQ(programOf(findBusWindow("QelKeys 3.0")), "qelkeys");
 
