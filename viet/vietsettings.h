@@ -14,7 +14,7 @@ class VietSettings {
 public:
     explicit VietSettings(qel::CEncodingManager &manager);
 
-    // Folder of the keyboard driver programs, without a trailing "/".
+    // Folder of the keyboard driver programs; a trailing "/" is removed when the driver starts.
     QString QelwinFolder;
     // Start "qelkeys32" rather than "qelkeys".
     bool UseNtKeyboard = false;

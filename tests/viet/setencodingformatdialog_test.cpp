@@ -103,7 +103,6 @@ TEST(SetEncodingFormatDialog, EachClickSetsTheEncodingAtOnceAndOkKeepsTheLast)
         EXPECT_TRUE(radio(dialog, row.buttonText)->isChecked());
     }
     radio(dialog, "TCVN-1")->click();
-    dialog.findChild<QPushButton *>()->setFocus();
     for (auto *button : dialog.findChildren<QPushButton *>()) {
         if (button->text() == "OK")
             button->click();
