@@ -97,6 +97,28 @@ void BM_LoadRtf(benchmark::State &state)
 }
 BENCHMARK(BM_LoadRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The encoding commands' last step: the whole text gets the face of its new encoding.
+void BM_FaceChangeWholeDocument(benchmark::State &state)
+{
+    static const std::string text = qelWindowsText();
+    ensureApplication();
+    RichEditControl control;
+    control.resize(800, 600);
+    control.show();
+    control.streamIn(RichEditControl::StreamFormat::Text, text, false);
+    qel::rt::CHARFORMAT face;
+    face.dwMask = qel::rt::CFM_FACE;
+    bool vnTime = false;
+    for (auto _ : state) {
+        vnTime = !vnTime;
+        face.setFaceName(vnTime ? "VNTime" : "QEL Helv");
+        control.selectAll();
+        control.setSelectionCharFormat(face);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+BENCHMARK(BM_FaceChangeWholeDocument)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_WholeTextOut(benchmark::State &state)
 {
     static const std::string text = qelWindowsText();

@@ -18,6 +18,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvane {
 
@@ -28,19 +29,33 @@ namespace {
 const QString kRtfMime = QStringLiteral("text/rtf");
 const QStringList kRtfMimes{kRtfMime, QStringLiteral("application/rtf"), QStringLiteral("text/richtext")};
 
-// Runs `change` on `document` as one undoable step, or with undo off, which also empties the
-// undo buffer.
+// Edits of at least this many characters leave the layout to Qt's lazy pass.
+constexpr qsizetype kLargeEdit = 64 * 1024;
+
+// Runs `change`, which answers the cursor the control shows afterwards, as one undoable step, or
+// with undo off, which also empties the undo buffer. Qt lays out an edited range at once but a
+// whole document lazily, from the top as it is shown: a large edit (`extent` characters) runs
+// with a null page size, which the layout ignores, and restoring the size announces a new
+// document. The caret moves while the size is null, or Qt would lay out all of the text to show it.
 template <typename Change>
-void editDocument(QTextDocument *document, bool undoable, Change change)
+void editText(QTextEdit *edit, bool undoable, qsizetype extent, Change change)
 {
+    QTextDocument *document = edit->document();
+    const bool large = extent >= kLargeEdit;
+    const QSizeF pageSize = document->pageSize();
+    if (large)
+        document->setPageSize(QSizeF(0, 0));
     if (!undoable)
         document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    change();
-    cursor.endEditBlock();
+    QTextCursor step(document);
+    step.beginEditBlock();
+    const QTextCursor shown = change();
+    step.endEditBlock();
     if (!undoable)
         document->setUndoRedoEnabled(true);
+    edit->setTextCursor(shown);
+    if (large)
+        document->setPageSize(pageSize);
 }
 
 bool isTypedText(const QString &text)
@@ -173,15 +188,19 @@ void RichEditControl::replaceSelection(std::string_view bytes, bool undoable)
             characters += codec.decode(std::uint8_t(byte));
     }
     QTextCursor cursor = textCursor();
-    editDocument(document(), undoable, [&] { cursor.insertText(characters, format); });
-    setTextCursor(cursor);
+    editText(this, undoable, characters.size() + cursor.selectionEnd() - cursor.selectionStart(), [&] {
+        cursor.insertText(characters, format);
+        return cursor;
+    });
 }
 
 void RichEditControl::replaceSelection(const RichDocument &model, bool undoable)
 {
     QTextCursor cursor = textCursor();
-    editDocument(document(), undoable, [&] { RichEditContent::insert(cursor, model, false); });
-    setTextCursor(cursor);
+    editText(this, undoable, qsizetype(model.length()) + cursor.selectionEnd() - cursor.selectionStart(), [&] {
+        RichEditContent::insert(cursor, model, false);
+        return cursor;
+    });
 }
 
 void RichEditControl::setSelection(int start, int end)
@@ -251,10 +270,12 @@ void RichEditControl::setSelectionCharFormat(const CHARFORMAT &format)
         for (Run &run : paragraph.runs)
             run.format = RichEditFormats::merged(run.format, format);
     }
-    editDocument(document(), true, [&] { RichEditContent::insert(cursor, selected, false); });
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    editText(this, true, end - start, [&] {
+        RichEditContent::insert(cursor, selected, false);
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        return cursor;
+    });
 }
 
 CHARFORMAT RichEditControl::defaultCharFormat() const
@@ -295,7 +316,7 @@ void RichEditControl::setSelectionParaFormat(const PARAFORMAT &format)
 {
     const QTextCursor selection = textCursor();
     const int end = selection.selectionEnd();
-    editDocument(document(), true, [&] {
+    editText(this, true, end - selection.selectionStart(), [&] {
         for (QTextBlock block = document()->findBlock(selection.selectionStart()); block.isValid();
              block = block.next()) {
             if (block.position() > end || (block.position() == end && end > selection.selectionStart()))
@@ -304,6 +325,7 @@ void RichEditControl::setSelectionParaFormat(const PARAFORMAT &format)
             cursor.setBlockFormat(RichEditFormats::toQt(
                 RichEditFormats::merged(RichEditFormats::fromQt(block.blockFormat()), format)));
         }
+        return selection;
     });
 }
 
@@ -328,16 +350,15 @@ void RichEditControl::streamIn(StreamFormat format, std::string_view data, bool 
         replaceSelection(model, true);
         return;
     }
-    // Qt lays out a replaced range at once, but a whole new document lazily, from the top as it
-    // is shown. With a null page size the layout ignores the replacement and the caret's move
-    // to the start; restoring the size then announces a whole new document.
-    const QSizeF pageSize = document()->pageSize();
-    document()->setPageSize(QSizeF(0, 0));
-    QTextCursor cursor(document());
-    cursor.select(QTextCursor::Document);
-    editDocument(document(), false, [&] { RichEditContent::insert(cursor, model, true); });
-    setTextCursor(QTextCursor(document()));
-    document()->setPageSize(pageSize);
+    editText(this, false, qsizetype(model.length()) + textLength(), [&] {
+        // Clearing drops the old text at once, where removing it would take it apart block by block.
+        const QFont defaultFont = document()->defaultFont();
+        document()->clear();
+        document()->setDefaultFont(defaultFont);
+        QTextCursor cursor(document());
+        RichEditContent::insert(cursor, model, true);
+        return QTextCursor(document());
+    });
     document()->setModified(false);
 }
 
