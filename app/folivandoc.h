@@ -1,0 +1,112 @@
+// The document: the one open text of the editor, its type, and opening and saving it.
+#pragma once
+
+#include "app/doctype.h"
+#include "app/fileerror.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace qel {
+class CEncodingManager;
+}
+
+namespace quorvane {
+
+class CEditorApp;
+class DocTypeTable;
+class MessageLine;
+class RichEditControl;
+class VietSettings;
+struct EncodingState;
+
+// What the document needs of the objects around it: the view's control and default formats,
+// the frame's per-kind bars and message line, and the Vietnamese side's settings and state.
+// The view fills it in when it creates the document.
+struct DocumentLinks {
+    RichEditControl *editor = nullptr;
+    qel::CEncodingManager *encodings = nullptr;
+    EncodingState *encodingState = nullptr;
+    VietSettings *vietSettings = nullptr;
+    MessageLine *messageLine = nullptr;
+    // Sets the face of the default format of text documents (the view's m_defaultTextFormat).
+    std::function<void(const QByteArray &face)> setDefaultTextFace;
+    // Whether the text carries only the default text formats (the view's IsPlainFormatted).
+    std::function<bool()> isPlainFormatted;
+    // Gives the emptied control the default formats of text or of other documents.
+    std::function<void(bool textKind)> applyDefaultFormats;
+    // A type change that is not quiet: the old kind's bars and wrap mode are stored, the new
+    // kind's bars, icon and wrap mode applied.
+    std::function<void(int oldType, int newType)> changeKind;
+};
+
+// The one document of the process (GUI thread). Its contents are the rich-edit control's,
+// read and written as RTF or as plain text as its type says; files are always written to a
+// temporary file in the target's folder and renamed over the target.
+class CFolivanDoc : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CFolivanDoc(DocumentLinks links, DocTypeTable &types, QObject *parent = nullptr);
+
+    // The Open command: asks for a file, detects its Vietnamese encoding and shows it in
+    // QEL-WINDOWS, converting a copy when needed.
+    void OpenWithDetection();
+    // Opens `path` without detection (recent files, dropped files, the command line): asks to
+    // save a modified document first. True when the document now shows `path`.
+    bool OpenDocumentFile(const QString &path);
+    // The New command.
+    void OnFileNew();
+    // Empties the document as a new one of m_typeForNew.
+    bool OnNewDocument();
+    bool OnOpenDocument(const QString &path);
+    // Save passes the path and true, Save As an empty path and true, Save Copy As an empty
+    // path and false. True when the document was written.
+    bool DoSave(const QString &path, bool replace);
+    bool OnFileSave() { return DoSave(m_pathName, true); }
+    bool OnFileSaveAs() { return DoSave(QString(), true); }
+    // The "save changes?" question before the document is replaced or the program closes;
+    // false when the user cancels or the save fails.
+    bool SaveModified();
+
+    void ChangeDocType(int newType, bool quiet);
+    // The type under which bar layouts and options are kept.
+    int OptionsTypeOf(int type) const;
+    // The file dialog of Open, Save As and Save Copy As; `type` in: the proposed type for
+    // saving, out: the type of the chosen filter.
+    bool AskFileName(QString &fileName, int titleId, bool forOpen, int &type);
+    void ReportSaveLoadException(const FileError &error, bool saving, int defaultMessageId);
+
+    int m_docType = DT_NONE;
+    int m_loadType = DT_NONE;
+    bool m_isRich = true;
+
+    const QString &pathName() const { return m_pathName; }
+    const QString &title() const { return m_title; }
+    bool isModified() const;
+    void setModified(bool modified);
+
+signals:
+    // The path or title changed (the frame's caption follows).
+    void titleChanged(const QString &title);
+
+private:
+    // Reads the file of `path` as m_loadType gives it; false with `error` filled.
+    bool GetFileContents(const QString &path, QByteArray &bytes, FileError &error) const;
+    // Loading: the type change first, then the bytes into the control.
+    void SerializeLoad(const QByteArray &bytes);
+    QByteArray SerializeSave() const;
+    void setPathName(const QString &path);
+    void openConverted(const QString &path, int encoding);
+    CEditorApp &app() const;
+
+    DocumentLinks m_links;
+    DocTypeTable &m_types;
+    QString m_pathName;
+    QString m_title;
+};
+
+} // namespace quorvane
