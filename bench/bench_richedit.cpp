@@ -24,9 +24,11 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "bench_richedit";
     static char *argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    (void)offscreen;
+    if (QApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: at exit it would outlive Qt's own process-wide objects.
+    new QApplication(argc, argv);
 }
 
 std::string qelWindowsText()
