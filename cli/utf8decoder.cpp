@@ -2,7 +2,7 @@
 #include "utf8decoder.h"
 
 #include "utf8sequence.h"
-#include "windows1252.h"
+#include "bytecharacter.h"
 
 #include "encoding/letters.h"
 
@@ -43,7 +43,7 @@ CUtf8Decoder::CUtf8Decoder(qel::VietEncoding target, bool replace)
 
     for (int byte = 0; byte < 256; ++byte) {
         if (qel::findLetter(target, std::uint8_t(byte)) == qel::kNoLetter)
-            m_byteFor[windows1252ToUnicode(std::uint8_t(byte))] = std::int16_t(byte);
+            m_byteFor[byteCharacter(std::uint8_t(byte))] = std::int16_t(byte);
     }
     for (int letter = 0; letter < qel::kLetterCount; ++letter)
         m_byteFor[qel::letterCodePoint(letter)] = qel::letterCode(target, letter);

@@ -1,7 +1,7 @@
 // Writes text of a one-byte Vietnamese encoding as UTF-8.
 #include "utf8encoder.h"
 
-#include "windows1252.h"
+#include "bytecharacter.h"
 
 #include "encoding/letters.h"
 
@@ -29,7 +29,7 @@ CUtf8Encoder::CUtf8Encoder(qel::VietEncoding source)
 {
     for (int byte = 0; byte < 256; ++byte) {
         const int letter = qel::findLetter(source, std::uint8_t(byte));
-        const char32_t cp = letter == qel::kNoLetter ? windows1252ToUnicode(std::uint8_t(byte))
+        const char32_t cp = letter == qel::kNoLetter ? byteCharacter(std::uint8_t(byte))
                                                      : qel::letterCodePoint(letter);
         std::string utf8;
         appendUtf8(cp, utf8);

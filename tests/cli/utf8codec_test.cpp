@@ -1,7 +1,7 @@
 // UTF-8 reading and writing: letters, Windows-1252, composition, pieces, errors.
+#include "cli/bytecharacter.h"
 #include "cli/utf8decoder.h"
 #include "cli/utf8encoder.h"
-#include "cli/windows1252.h"
 
 #include "testfiles.h"
 
@@ -99,17 +99,19 @@ INSTANTIATE_TEST_SUITE_P(Cli, Utf8Bytes, testing::ValuesIn(kByteRows), [](const 
     return name;
 });
 
-TEST(Windows1252, GivesBytesWithoutACharacterTheirC1Control)
+TEST(ByteCharacter, GivesBytesWithoutAWindows1252CharacterTheirControl)
 {
-    // 81, 8D, 8F, 90, 9D have no Windows-1252 character; they stay themselves as C1 controls.
+    // 81, 8D, 8F, 90, 9D have no Windows-1252 character; they stay themselves as C1 controls,
+    // and control codes stay themselves.
     struct Row {
         std::uint8_t byte;
         char32_t cp;
     };
     for (const Row row : {Row{0x80, 0x20AC}, Row{0x81, 0x81}, Row{0x8D, 0x8D}, Row{0x8F, 0x8F},
                           Row{0x90, 0x90}, Row{0x9D, 0x9D}, Row{0x9F, 0x178}, Row{0xA0, 0xA0},
-                          Row{0x41, 0x41}})
-        EXPECT_EQ(windows1252ToUnicode(row.byte), row.cp) << int(row.byte);
+                          Row{0x41, 0x41}, Row{0x00, 0x00}, Row{0x01, 0x01}, Row{0x09, 0x09},
+                          Row{0x1F, 0x1F}, Row{0x7F, 0x7F}, Row{0xFF, 0xFF}})
+        EXPECT_EQ(byteCharacter(row.byte), row.cp) << int(row.byte);
 }
 
 TEST(Utf8Decoder, GivesTheSameBytesWhateverThePieces)
