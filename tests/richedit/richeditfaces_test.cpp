@@ -105,6 +105,10 @@ TEST_P(RichEditFaceChange, KeepsBytesAndShowsTheNewFacesCharacter)
     EXPECT_EQ(control.selectionCharFormat().faceName(), row.face);
     EXPECT_EQ(control.selectionStart(), 0);
     EXPECT_EQ(control.selectionEnd(), 3);
+    control.undo();
+    EXPECT_EQ(control.text(), bytes(text));
+    control.setSelection(0, 3);
+    EXPECT_EQ(control.selectionCharFormat().faceName(), "QEL Helv");
 }
 
 INSTANTIATE_TEST_SUITE_P(
