@@ -76,6 +76,7 @@ TabsDialog::TabsDialog(const PARAFORMAT &format, const UnitTable &units, int uni
         m_selectedEntry = -1;
         updateButtons();
     });
+    connect(m_combo->lineEdit(), &QLineEdit::textChanged, this, &TabsDialog::updateButtons);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);

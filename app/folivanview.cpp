@@ -1,0 +1,252 @@
+// The editing view: default formats, the plain-format test, dialogs, page setup and keys.
+#include "app/folivanview.h"
+
+#include "app/colormenu.h"
+#include "app/commandmap.h"
+#include "app/datetimedialog.h"
+#include "app/editorapp.h"
+#include "app/pagesetupdialog.h"
+#include "app/paragraphdialog.h"
+#include "app/tabsdialog.h"
+#include "platform/dialogrunner.h"
+#include "resources/resourceids.h"
+#include "resources/strings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace quorvane {
+
+using namespace qel::rt;
+
+namespace {
+
+constexpr std::uint32_t kDefaultFormatMask = 0xD000001F | CFM_FACE;
+constexpr int kDefaultHeight = 200; // twips: 10 points
+constexpr int kCentimetreUnit = 1;
+constexpr int kHundredthsOfMmPerInch = 2540;
+constexpr int kThousandthsOfInchPerInch = 1000;
+
+struct Keystroke {
+    int id;
+    int key;
+    char text;
+};
+
+constexpr Keystroke kKeystrokes[] = {
+    {ID_PEN_PERIOD, Qt::Key_Period, '.'},  {ID_PEN_SPACE, Qt::Key_Space, ' '},
+    {ID_PEN_TAB, Qt::Key_Tab, '\t'},       {ID_PEN_NEWLINE, Qt::Key_Return, '\n'},
+    {ID_PEN_BACKSPACE, Qt::Key_Backspace, '\b'},
+};
+
+// Two character formats count as the same plain format when they agree on everything but the
+// character set, which includes its mask bit: the control always reports one.
+bool sameCharFormat(const CHARFORMAT &a, const CHARFORMAT &b)
+{
+    return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects && a.yHeight == b.yHeight
+        && a.yOffset == b.yOffset && a.crTextColor == b.crTextColor
+        && a.bPitchAndFamily == b.bPitchAndFamily && a.faceName() == b.faceName();
+}
+
+// Paragraph formats compare without their alignment, which includes its mask bit: paragraphs
+// aligned differently leave it out.
+bool sameParaFormat(const PARAFORMAT &a, const PARAFORMAT &b)
+{
+    if ((a.dwMask & ~PFM_ALIGNMENT) != (b.dwMask & ~PFM_ALIGNMENT) || a.wNumbering != b.wNumbering || a.wReserved != b.wReserved
+        || a.dxStartIndent != b.dxStartIndent || a.dxRightIndent != b.dxRightIndent
+        || a.dxOffset != b.dxOffset || a.cTabCount != b.cTabCount)
+        return false;
+    const int count = std::clamp<int>(a.cTabCount, 0, MAX_TAB_STOPS);
+    return std::equal(a.rgxTabs, a.rgxTabs + count, b.rgxTabs);
+}
+
+} // namespace
+
+CFolivanView::CFolivanView(QWidget *parent)
+    : RichEditControl(parent)
+{
+    LoadDefaultFormat(m_defaultTextFormat, IDS_TEXT_FONT_NAME);
+    LoadDefaultFormat(m_defaultRichFormat, IDS_RICH_FONT_NAME);
+    m_defaultParaFormat = selectionParaFormat();
+    m_defaultParaFormat.cTabCount = 0;
+    if (CEditorApp *app = CEditorApp::instance())
+        m_margins = app->m_pageMargins;
+}
+
+void CFolivanView::LoadDefaultFormat(CHARFORMAT &format, int stringId)
+{
+    format = CHARFORMAT();
+    format.dwMask = kDefaultFormatMask;
+    format.dwEffects = CFE_AUTOCOLOR;
+    format.yHeight = kDefaultHeight;
+    format.setFaceName(loadString(stringId).toLatin1().toStdString());
+}
+
+void CFolivanView::setDefaultTextFace(const QByteArray &face)
+{
+    m_defaultTextFormat.setFaceName(std::string_view(face.constData(), std::size_t(face.size())));
+}
+
+bool CFolivanView::IsPlainFormatted()
+{
+    const int start = selectionStart();
+    const int end = selectionEnd();
+    setUpdatesEnabled(false);
+    setSelection(0, -1);
+    bool plain = sameCharFormat(selectionCharFormat(), m_defaultTextFormat);
+    if (plain)
+        plain = sameParaFormat(selectionParaFormat(), m_defaultParaFormat);
+    setSelection(start, end);
+    setUpdatesEnabled(true);
+    return plain;
+}
+
+void CFolivanView::ApplyDefaultFormats(bool text)
+{
+    const CHARFORMAT &format = text ? m_defaultTextFormat : m_defaultRichFormat;
+    setSelection(0, -1);
+    setDefaultCharFormat(format);
+    setSelectionCharFormat(format);
+    setSelectionParaFormat(m_defaultParaFormat);
+    setSelection(0, 0);
+    emptyUndoBuffer();
+    setModified(false);
+}
+
+DocumentLinks CFolivanView::documentLinks()
+{
+    DocumentLinks links;
+    links.editor = this;
+    links.setDefaultTextFace = [this](const QByteArray &face) { setDefaultTextFace(face); };
+    links.isPlainFormatted = [this] { return IsPlainFormatted(); };
+    links.applyDefaultFormats = [this](bool text) { ApplyDefaultFormats(text); };
+    return links;
+}
+
+void CFolivanView::OnInsertDateTime()
+{
+    DateTimeDialog dialog(QDateTime::currentDateTime(), QLocale::system(), window());
+    if (execDialog(dialog) != QDialog::Accepted)
+        return;
+    const QByteArray bytes = dialog.text().toLatin1();
+    replaceSelection(std::string_view(bytes.constData(), std::size_t(bytes.size())), false);
+}
+
+void CFolivanView::OnFormatParagraph()
+{
+    const CEditorApp *app = CEditorApp::instance();
+    ParagraphDialog dialog(selectionParaFormat(), int(wrapMode()), app->m_unitTable,
+                           app->m_unitIndex, window());
+    if (execDialog(dialog) == QDialog::Accepted)
+        setSelectionParaFormat(dialog.paraFormat());
+}
+
+void CFolivanView::OnFormatTabs()
+{
+    const CEditorApp *app = CEditorApp::instance();
+    TabsDialog dialog(selectionParaFormat(), app->m_unitTable, app->m_unitIndex, window());
+    if (execDialog(dialog) == QDialog::Accepted)
+        setSelectionParaFormat(dialog.paraFormat());
+}
+
+int CFolivanView::roundToTen(qint64 value)
+{
+    const qint64 remainder = value % 10;
+    if (remainder >= 5)
+        return int(value + 10 - remainder);
+    if (remainder <= -5)
+        return int(value - 10 - remainder);
+    return int(value - remainder);
+}
+
+int CFolivanView::toPageSetupUnits(int twips, int scale)
+{
+    return roundToTen(qint64(twips) * scale / kTwipsPerInch);
+}
+
+int CFolivanView::fromPageSetupUnits(int value, int scale)
+{
+    return int(qint64(roundToTen(value)) * kTwipsPerInch / scale);
+}
+
+void CFolivanView::setPageMargins(const RectL &margins)
+{
+    m_margins = margins;
+    CEditorApp *app = CEditorApp::instance();
+    app->m_pageMargins = margins;
+    app->BroadcastPrinterChange(false);
+}
+
+void CFolivanView::OnPageSetup()
+{
+    CEditorApp *app = CEditorApp::instance();
+    const bool centimetres = app->m_unitIndex == kCentimetreUnit;
+    const int scale = centimetres ? kHundredthsOfMmPerInch : kThousandthsOfInchPerInch;
+    // The page layout takes millimetres or inches; the dialog units are their hundredths and
+    // thousandths.
+    const QPageLayout::Unit unit = centimetres ? QPageLayout::Millimeter : QPageLayout::Inch;
+    const double perUnit = centimetres ? 100.0 : 1000.0;
+
+    QPrinter printer;
+    if (!printer.isValid()) {
+        PageSetupDialog own(m_margins, app->m_unitTable, app->m_unitIndex, window());
+        if (execDialog(own) == QDialog::Accepted)
+            setPageMargins(own.margins());
+        return;
+    }
+    auto proposed = [&](int twips) { return toPageSetupUnits(twips, scale) / perUnit; };
+    printer.setPageMargins(QMarginsF(proposed(m_margins.left), proposed(m_margins.top),
+                                     proposed(m_margins.right), proposed(m_margins.bottom)),
+                           unit);
+    QPageSetupDialog dialog(&printer, window());
+    if (execDialog(dialog) != QDialog::Accepted)
+        return;
+    const QMarginsF chosen = printer.pageLayout().margins(unit);
+    auto back = [&](double value) { return fromPageSetupUnits(qRound(value * perUnit), scale); };
+    setPageMargins({back(chosen.left()), back(chosen.top()), back(chosen.right()),
+                    back(chosen.bottom())});
+}
+
+void CFolivanView::OnColor(int id)
+{
+    CHARFORMAT format;
+    format.dwMask = CFM_COLOR;
+    if (id == ID_COLOR_AUTOMATIC) {
+        format.dwEffects = CFE_AUTOCOLOR;
+    } else {
+        const QColor color = CColorMenu::colorOf(id, palette());
+        format.crTextColor = std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8
+            | std::uint32_t(color.blue()) << 16;
+    }
+    setSelectionCharFormat(format);
+}
+
+void CFolivanView::OnKeystroke(int id)
+{
+    for (const Keystroke &key : kKeystrokes) {
+        if (key.id != id)
+            continue;
+        const QString text = key.key == Qt::Key_Backspace ? QString() : QString(QChar(key.text));
+        QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, text);
+        QApplication::sendEvent(this, &press);
+        QApplication::sendEvent(this, &release);
+    }
+}
+
+void CFolivanView::registerCommands(CommandMap &commands)
+{
+    const auto view = CommandRoute::View;
+    commands.setHandler(ID_INSERT_DATE_TIME, view, this, [this] { OnInsertDateTime(); });
+    commands.setHandler(ID_FORMAT_PARAGRAPH, view, this, [this] { OnFormatParagraph(); });
+    commands.setHandler(ID_FORMAT_TABS, view, this, [this] { OnFormatTabs(); });
+    commands.setHandler(ID_FILE_PAGE_SETUP, view, this, [this] { OnPageSetup(); });
+    for (int id = ID_COLOR_FIRST; id <= ID_COLOR_AUTOMATIC; ++id)
+        commands.setHandler(id, view, this, [this, id] { OnColor(id); });
+    for (const Keystroke &key : kKeystrokes)
+        commands.setHandler(key.id, view, this, [this, id = key.id] { OnKeystroke(id); });
+}
+
+} // namespace quorvane

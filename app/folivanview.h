@@ -1,0 +1,65 @@
+// The editing view: the one rich-edit window, its default formats and its own commands.
+#pragma once
+
+#include "app/folivandoc.h"
+#include "platform/rectl.h"
+#include "platform/richeditcontrol.h"
+
+namespace quorvane {
+
+class CommandMap;
+
+// The editor's text window (GUI thread). It keeps the default character formats of text and
+// of other documents and the default paragraph format, answers the document's questions about
+// them, and handles the formatting dialogs, page setup, colours and the keystroke commands.
+class CFolivanView : public RichEditControl {
+    Q_OBJECT
+
+public:
+    explicit CFolivanView(QWidget *parent = nullptr);
+
+    // A default character format: size 10 points, automatic colour, the face of string
+    // `stringId` (at most 31 characters).
+    static void LoadDefaultFormat(qel::rt::CHARFORMAT &format, int stringId);
+
+    // Whether the whole text carries only the default text and paragraph formats (alignment
+    // and character set aside).
+    bool IsPlainFormatted();
+    // Gives the whole text the default formats of text documents (`text`) or of the others,
+    // with the caret at the start, no undo and the modified flag cleared.
+    void ApplyDefaultFormats(bool text);
+    void setDefaultTextFace(const QByteArray &face);
+
+    // The document's links to this view, for a CFolivanDoc over it.
+    DocumentLinks documentLinks();
+    // Registers the view's commands with the frame's command map.
+    void registerCommands(CommandMap &commands);
+
+    void OnInsertDateTime();
+    void OnFormatParagraph();
+    void OnFormatTabs();
+    void OnPageSetup();
+    // Colour commands 32782..32797, and 32798 for the automatic colour.
+    void OnColor(int id);
+    // "Period", "Space", "Tab", "New Line" and "Backspace".
+    void OnKeystroke(int id);
+
+    // Page setup's margin conversions between twips and the dialog's unit (`scale` units per
+    // inch); the dialog's values are rounded to a multiple of 10, halves away from zero.
+    static int roundToTen(qint64 value);
+    static int toPageSetupUnits(int twips, int scale);
+    static int fromPageSetupUnits(int value, int scale);
+
+    qel::rt::CHARFORMAT m_defaultTextFormat;
+    qel::rt::CHARFORMAT m_defaultRichFormat;
+    qel::rt::PARAFORMAT m_defaultParaFormat;
+    bool m_inPrint = false;
+    bool m_formatBarFocus = false;
+    RectL m_margins; // twips
+
+private:
+    // Stores page margins in the view and the application and tells the printer watchers.
+    void setPageMargins(const RectL &margins);
+};
+
+} // namespace quorvane
