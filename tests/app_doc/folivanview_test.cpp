@@ -1,12 +1,17 @@
 // Tests of the editing view: default formats, the plain-format test, page-setup units, and the
 // formatting commands run through the dialog double.
+#include "app/doctypetable.h"
 #include "app/editorapp.h"
+#include "app/folivandoc.h"
 #include "app/folivanview.h"
 #include "app/paragraphdialog.h"
 #include "app/tabsdialog.h"
 #include "platform/dialogrunner.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageSetupDialog>
@@ -253,6 +258,38 @@ TEST_F(ViewTest, KeystrokeCommandsTypeTheirCharacters)
     for (int id : {32807, 32808, 32814, 32807, 32809, 32810})
         view.OnKeystroke(id);
     EXPECT_EQ(view.text(), ". \t\r");
+}
+
+TEST_F(ViewTest, TextSavesQuietlyUntilAWordIsBold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ghi chu.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("mot hai ba\n");
+    file.close();
+    DocTypeTable types([](const QString &) { return false; });
+    CFolivanDoc doc(view.documentLinks(), types);
+    ASSERT_TRUE(doc.OpenDocumentFile(path));
+
+    QStringList asked;
+    RunDialogs run([&asked](QDialog &dialog) {
+        asked << dialog.windowTitle();
+        dialog.findChild<QPushButton *>("button13")->click(); // "Cancel"
+        return dialog.result();
+    });
+    EXPECT_TRUE(doc.OnFileSave());
+    EXPECT_TRUE(asked.isEmpty());
+
+    CHARFORMAT bold;
+    bold.dwMask = CFM_BOLD;
+    bold.dwEffects = CFE_BOLD;
+    view.setSelection(4, 7);
+    view.setSelectionCharFormat(bold);
+    EXPECT_FALSE(doc.OnFileSave());
+    EXPECT_EQ(asked, QStringList("Quorvane"));
+    EXPECT_EQ(view.selectionStart(), 4);
+    EXPECT_EQ(view.selectionEnd(), 7);
 }
 
 } // namespace
