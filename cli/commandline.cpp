@@ -55,7 +55,9 @@ const char *usageText()
            "\n"
            "An encoding is named by its identifier, its name, its short name (qelwin, qeldos,\n"
            "vnidos, vnudos, vnuwin, viscii, tcvn, vniwin, viqr, nonviet) or utf-8.\n"
-           "Without -o or --output-dir the result goes to standard output.\n";
+           "Without -o or --output-dir the result goes to standard output.\n"
+           "RTF input (starting \"{\\rtf\") keeps its formatting: the text of its runs is\n"
+           "converted and given TO's face; with -t utf-8 its text is written, a paragraph a line.\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)

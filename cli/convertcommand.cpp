@@ -8,6 +8,7 @@
 #include "progressbar.h"
 #include "progresswatcher.h"
 #include "resultmessage.h"
+#include "rtfinput.h"
 #include "safeoutput.h"
 
 #include "encoding/encodingmanager.h"
@@ -21,6 +22,8 @@ namespace qelconv {
 namespace {
 
 constexpr std::size_t kReadSize = 256 * 1024;
+// How much of an input is looked at to tell RTF: "{\rtf" after at most this many blanks.
+constexpr std::size_t kRtfProbe = 512;
 
 std::string baseNameOf(const std::string &path)
 {
@@ -87,6 +90,13 @@ void convertOne(const CommandLine &line, const std::string &path)
         target = line.outputDir + "/" + baseNameOf(path);
     if (!target.empty() ? input.sameFileAs(target) : input.sameFileAs(STDOUT_FILENO))
         throw CCliError(input.name() + ": input and output are the same file");
+
+    if (isRtfInput(input.peek(kRtfProbe))) {
+        CSafeOutput output = target.empty() ? CSafeOutput() : CSafeOutput(target);
+        convertRtf(line, input, output);
+        output.commit();
+        return;
+    }
 
     Charset from = line.from;
     std::string head;

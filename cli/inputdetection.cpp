@@ -67,4 +67,10 @@ qel::VietEncoding detectInputText(qel::CEncodingManager &manager, CInputFile &in
     return manager.DetectText(sample.data(), sample.size());
 }
 
+qel::VietEncoding detectText(qel::CEncodingManager &manager, std::string_view text)
+{
+    const std::string sample(text.substr(0, kTextSample));
+    return manager.DetectText(sample.data(), sample.size());
+}
+
 } // namespace qelconv

@@ -4,6 +4,7 @@
 #include "encoding/vietencoding.h"
 
 #include <string>
+#include <string_view>
 
 namespace qel {
 class CEncodingManager;
@@ -23,5 +24,8 @@ qel::VietEncoding detectInput(qel::CEncodingManager &manager, CInputFile &input,
 // The engine's text detection on the first 4095 bytes of `input` (DetectText, as the
 // editor runs it on a document's text).
 qel::VietEncoding detectInputText(qel::CEncodingManager &manager, CInputFile &input);
+
+// The engine's text detection on the first 4095 bytes of `text`.
+qel::VietEncoding detectText(qel::CEncodingManager &manager, std::string_view text);
 
 } // namespace qelconv

@@ -3,6 +3,7 @@
 
 #include "clierror.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -41,7 +42,8 @@ CInputFile::~CInputFile()
 
 std::size_t CInputFile::read(char *buffer, std::size_t size)
 {
-    std::size_t total = 0;
+    std::size_t total = m_peeked.copy(buffer, size);
+    m_peeked.erase(0, total);
     while (total < size) {
         const ssize_t got = ::read(m_fd, buffer + total, size - total);
         if (got < 0 && errno == EINTR)
@@ -53,6 +55,29 @@ std::size_t CInputFile::read(char *buffer, std::size_t size)
         total += std::size_t(got);
     }
     return total;
+}
+
+std::string_view CInputFile::peek(std::size_t size)
+{
+    if (m_peeked.size() < size) {
+        std::string head(size, '\0');
+        head.resize(read(head.data(), head.size()));
+        m_peeked = std::move(head);
+    }
+    return std::string_view(m_peeked).substr(0, size);
+}
+
+std::string CInputFile::readAll()
+{
+    std::string bytes;
+    std::size_t got = 0;
+    do {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + std::max<std::size_t>(at, 64 * 1024));
+        got = read(bytes.data() + at, bytes.size() - at);
+        bytes.resize(at + got);
+    } while (got > 0);
+    return bytes;
 }
 
 bool CInputFile::sameFileAs(int fd) const

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace qelconv {
@@ -19,6 +20,11 @@ public:
 
     // Reads up to `size` bytes into `buffer`; 0 at the end of the input. Short only at the end.
     std::size_t read(char *buffer, std::size_t size);
+    // The first `size` bytes of the input (fewer at its end), which read() still returns.
+    // Only before the first read().
+    std::string_view peek(std::size_t size);
+    // Reads the rest of the input.
+    std::string readAll();
 
     bool isStandardInput() const { return m_fd == 0; }
     const std::string &path() const { return m_path; }
@@ -37,6 +43,7 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     std::optional<std::size_t> m_size;
+    std::string m_peeked; // bytes peek() read that read() has not yet returned
 };
 
 } // namespace qelconv

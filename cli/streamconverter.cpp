@@ -12,24 +12,12 @@ namespace {
 // How far before the piece limit a place to cut is looked for.
 constexpr std::size_t kSearchWindow = 1024;
 
-bool isVniBase(unsigned char c)
-{
-    return std::string_view("aeouyAEOUY\xF4\xF6\xD4\xD6").find(char(c)) != std::string_view::npos;
-}
-
-// Bytes a VIQR letter may take after its first byte: d, D and the hyphen of the d-letters,
-// the modifiers and the tones.
-bool continuesViqrLetter(unsigned char c)
-{
-    return std::string_view("dD-(<+*^'`?~.").find(char(c)) != std::string_view::npos;
-}
-
 } // namespace
 
 CStreamConverter::CStreamConverter(qel::VietEncoding source, qel::VietEncoding target,
                                    std::size_t pieceLimit)
     : m_source(source == qel::ENC_NONVIET ? qel::ENC_VIQR : source), m_target(target),
-      m_pieceLimit(std::max<std::size_t>(pieceLimit, 1))
+      m_rule(m_source, target), m_pieceLimit(std::max<std::size_t>(pieceLimit, 1))
 {
 }
 
@@ -79,28 +67,11 @@ std::size_t CStreamConverter::cutBefore(std::string_view text) const
     bool escaped = run % 2 == 1;
     std::size_t best = 0;
     for (std::size_t position = first; position <= m_pieceLimit; ++position) {
-        if (safeCut(text, position, escaped))
+        if (m_rule.allows(text, position, escaped))
             best = position;
-        escaped = !escaped && text[position] == '\\';
+        escaped = CCutRule::escapesNext(text, position, escaped);
     }
     return best > 0 ? best : m_pieceLimit;
-}
-
-bool CStreamConverter::safeCut(std::string_view text, std::size_t position, bool escaped) const
-{
-    const auto next = static_cast<unsigned char>(text[position]);
-    const auto previous = static_cast<unsigned char>(text[position - 1]);
-    if (qel::kindOf(m_target) == qel::EncodingKind::Viqr && (next == '.' || next == '?'))
-        return false;
-    switch (qel::kindOf(m_source)) {
-    case qel::EncodingKind::VniWindows:
-        return !isVniBase(previous);
-    case qel::EncodingKind::Viqr:
-        return !escaped && !continuesViqrLetter(next);
-    case qel::EncodingKind::OneByte:
-        break;
-    }
-    return true;
 }
 
 int CStreamConverter::convertPiece(std::size_t &start, std::string &output)

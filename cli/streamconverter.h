@@ -1,6 +1,8 @@
 // Streams text of any length through the engine's block converter, piece by piece.
 #pragma once
 
+#include "cutrule.h"
+
 #include "encoding/vietconverter.h"
 #include "encoding/vietencoding.h"
 
@@ -13,11 +15,8 @@ namespace qelconv {
 // Converts a stream between two of the engine's encodings in constant memory, for input that
 // is not a file (standard input, the output of the UTF-8 reader) or output that is not one.
 //
-// The engine converts a block in memory as if its end were the end of the text. So the text
-// is cut only where that makes no difference: never inside a VNI-WINDOWS base and mark pair or
-// a VIQR letter or escape, and never before a full stop or question mark when writing VIQR
-// (whose escape depends on the character before). Only a stretch of 1 KiB with no such place
-// at all (a run of VIQR mark characters, say) is cut where it must be.
+// The text is cut only where CCutRule allows it. Only a stretch of 1 KiB with no such place at
+// all (a run of VIQR mark characters, say) is cut where it must be.
 class CStreamConverter {
 public:
     static constexpr std::size_t kPieceLimit = 64 * 1024;
@@ -38,12 +37,12 @@ public:
 
 private:
     std::size_t cutBefore(std::string_view text) const;
-    bool safeCut(std::string_view text, std::size_t position, bool escaped) const;
     int convertPiece(std::size_t &start, std::string &output);
 
     qel::CVietConverter m_converter;
     qel::VietEncoding m_source;
     qel::VietEncoding m_target;
+    CCutRule m_rule;
     std::size_t m_pieceLimit;
     std::string m_pending; // text not yet converted
     std::string m_piece;   // the engine's output for one piece
