@@ -3,6 +3,7 @@
 
 #include "app/atomicfilewriter.h"
 #include "app/choicebox.h"
+#include "app/commandmap.h"
 #include "app/doctypetable.h"
 #include "app/editorapp.h"
 #include "app/newdocumentdialog.h"
@@ -35,6 +36,9 @@ enum Word6Choice { Word6Save, Word6SaveAs, Word6Cancel };
 constexpr int kFormatChoiceTypes[] = {DT_DEFAULT, DT_RTF, DT_TEXT};
 constexpr int kFormatChoiceCancel = 3;
 const QList<int> kFormatChoiceHelp = {1017, 1009, 1008};
+
+// The view's command without a menu item that runs the Open command's procedure.
+constexpr int kOpenWithDetectionCommand = 32816;
 
 // Files larger than this are not read into the control.
 constexpr qint64 kMaxDocumentSize = qint64(1) << 30;
@@ -450,6 +454,16 @@ void CFolivanDoc::ReportSaveLoadException(const FileError &error, bool saving,
 {
     const FileErrorReport report = saveLoadReport(error, saving, defaultMessageId);
     showMessage(QApplication::activeWindow(), report.text, MessageButtons::Ok, report.icon);
+}
+
+void CFolivanDoc::registerCommands(CommandMap &commands)
+{
+    const auto route = CommandRoute::Document;
+    commands.setHandler(ID_FILE_NEW, route, this, [this] { OnFileNew(); });
+    commands.setHandler(ID_FILE_OPEN, route, this, [this] { OpenWithDetection(); });
+    commands.setHandler(kOpenWithDetectionCommand, route, this, [this] { OpenWithDetection(); });
+    commands.setHandler(ID_FILE_SAVE, route, this, [this] { OnFileSave(); });
+    commands.setHandler(ID_FILE_SAVE_AS, route, this, [this] { OnFileSaveAs(); });
 }
 
 } // namespace quorvane

@@ -17,6 +17,7 @@ class CEncodingManager;
 namespace quorvane {
 
 class CEditorApp;
+class CommandMap;
 class DocTypeTable;
 class MessageLine;
 class RichEditControl;
@@ -79,6 +80,8 @@ public:
     // saving, out: the type of the chosen filter.
     bool AskFileName(QString &fileName, int titleId, bool forOpen, int &type);
     void ReportSaveLoadException(const FileError &error, bool saving, int defaultMessageId);
+    // Registers New, Open (also the view's 32816), Save and Save As with the frame's commands.
+    void registerCommands(CommandMap &commands);
 
     int m_docType = DT_NONE;
     int m_loadType = DT_NONE;

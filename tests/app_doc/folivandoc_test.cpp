@@ -1,5 +1,6 @@
 // Tests of the document: open with detection, type checks on open, the save questions, safe
 // saving and the New command, on a real rich-edit control and the real encoding engine.
+#include "app/commandmap.h"
 #include "app/doctypetable.h"
 #include "app/editorapp.h"
 #include "app/folivandoc.h"
@@ -497,6 +498,20 @@ TEST_F(DocumentTest, FirstDocumentTakesTypeOfCommandLineFile)
     app.m_cmdInfo.m_forceText = true;
     doc->OnFileNew();
     EXPECT_EQ(app.m_typeForNew, DT_TEXT);
+}
+
+TEST_F(DocumentTest, FileCommandsReachTheDocument)
+{
+    QWidget window;
+    CommandMap commands(&window);
+    doc->registerCommands(commands);
+    for (int id : {57600, 57601, 32816, 57603, 57604})
+        EXPECT_TRUE(commands.isHandled(id)) << id;
+    const QString path = write("from-menu.txt", "menu\n");
+    dialogs.chooseFile(path);
+    commands.execute(32816);
+    EXPECT_EQ(doc->pathName(), path);
+    EXPECT_EQ(plainText(), "menu\n");
 }
 
 TEST(NewDocumentDialog, ListsThreeTypesFirstSelected)
