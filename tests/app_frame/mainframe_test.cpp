@@ -199,6 +199,15 @@ TEST_F(MainFrameTest, MenuBarHasEveryItemOfTheProgram)
     EXPECT_EQ(row, qsizetype(std::size(kMenuRows)));
 }
 
+TEST_F(MainFrameTest, WithoutSnapInsTheSnapInBarStaysHidden)
+{
+    m_frame->ActivateFrame(Qt::WindowNoState);
+    EXPECT_EQ(m_frame->snapInCount(), 0);
+    ASSERT_NE(m_frame->snapInBar(), nullptr);
+    EXPECT_TRUE(m_frame->snapInBar()->isHidden());
+    EXPECT_FALSE(m_frame->commands().isHandled(59999));
+}
+
 TEST_F(MainFrameTest, AcceleratorsSendTheirCommands)
 {
     for (const AcceleratorRow &row : kAcceleratorRows) {
