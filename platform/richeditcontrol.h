@@ -42,7 +42,8 @@ public:
 
     // Lines as the control lays them out: wrapped lines when it wraps, else one per paragraph
     // and line break. The text of a line ends with the paragraph break (0D) or line break (0A)
-    // that ends it, if any.
+    // that ends it, if any. Wrapping to the window needs the window's width: a control that was
+    // never shown wraps at the width Qt gave it before showing. Asking lays out the whole text.
     int lineCount() const;
     // The line holding character `pos` (-1: the line of the caret).
     int lineFromChar(int pos) const;
@@ -50,7 +51,8 @@ public:
     int lineIndex(int line) const;
     QByteArray lineText(int line) const;
 
-    // Replaces the selection with `bytes` in the format of the insertion point. An edit that is
+    // Replaces the selection with `bytes` in the format of the insertion point; byte for byte,
+    // so "\r\n" is a paragraph break followed by a line break, and 00 is dropped. An edit that is
     // not undoable also empties the undo buffer (older steps would no longer fit the text).
     void replaceSelection(std::string_view bytes, bool undoable);
 
