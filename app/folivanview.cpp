@@ -11,10 +11,12 @@
 #include "platform/dialogrunner.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
+#include "viet/messageline.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 
 namespace quorvane {
@@ -73,6 +75,7 @@ CFolivanView::CFolivanView(QWidget *parent)
     m_defaultParaFormat.cTabCount = 0;
     if (CEditorApp *app = CEditorApp::instance())
         m_margins = app->m_pageMargins;
+    setViewportMargins(kInsetLeft, kInsetTop, 0, 0);
 }
 
 void CFolivanView::LoadDefaultFormat(CHARFORMAT &format, int stringId)
@@ -236,9 +239,43 @@ void CFolivanView::OnKeystroke(int id)
     }
 }
 
+void CFolivanView::OnFilePrint(bool direct)
+{
+    m_inPrint = true;
+    QPrinter printer;
+    printer.setPageMargins(QMarginsF(double(m_margins.left) / kTwipsPerInch,
+                                     double(m_margins.top) / kTwipsPerInch,
+                                     double(m_margins.right) / kTwipsPerInch,
+                                     double(m_margins.bottom) / kTwipsPerInch),
+                           QPageLayout::Inch);
+    bool print = true;
+    if (!direct) {
+        QPrintDialog dialog(&printer, window());
+        print = execDialog(dialog) == QDialog::Accepted;
+    }
+    if (print)
+        document()->print(&printer);
+    if (CEditorApp *app = CEditorApp::instance())
+        app->BroadcastPrinterChange(false);
+    m_inPrint = false;
+}
+
+void CFolivanView::ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line)
+{
+    if (mode == wrapMode())
+        return;
+    line.showMessageText(loadString(IDS_WRAP_FORMATTING));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    setWrap(mode, widthTwips);
+    QGuiApplication::restoreOverrideCursor();
+    line.showMessageText(loadString(AFX_IDS_IDLEMESSAGE));
+}
+
 void CFolivanView::registerCommands(CommandMap &commands)
 {
     const auto view = CommandRoute::View;
+    commands.setHandler(ID_FILE_PRINT, view, this, [this] { OnFilePrint(false); });
+    commands.setHandler(ID_FILE_PRINT_DIRECT, view, this, [this] { OnFilePrint(true); });
     commands.setHandler(ID_INSERT_DATE_TIME, view, this, [this] { OnInsertDateTime(); });
     commands.setHandler(ID_FORMAT_PARAGRAPH, view, this, [this] { OnFormatParagraph(); });
     commands.setHandler(ID_FORMAT_TABS, view, this, [this] { OnFormatTabs(); });

@@ -8,6 +8,7 @@
 namespace quorvane {
 
 class CommandMap;
+class MessageLine;
 
 // The editor's text window (GUI thread). It keeps the default character formats of text and
 // of other documents and the default paragraph format, answers the document's questions about
@@ -43,6 +44,14 @@ public:
     void OnColor(int id);
     // "Period", "Space", "Tab", "New Line" and "Backspace".
     void OnKeystroke(int id);
+    // Print (with the print dialog) and Print Direct (without), on the view's page margins.
+    void OnFilePrint(bool direct);
+    // A change of wrap mode, announced on `line` while the text is laid out again.
+    void ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line);
+
+    // The blank border left of and above the text, in pixels.
+    static constexpr int kInsetLeft = 15;
+    static constexpr int kInsetTop = 5;
 
     // Page setup's margin conversions between twips and the dialog's unit (`scale` units per
     // inch); the dialog's values are rounded to a multiple of 10, halves away from zero.

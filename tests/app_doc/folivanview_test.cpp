@@ -7,6 +7,7 @@
 #include "app/paragraphdialog.h"
 #include "app/tabsdialog.h"
 #include "platform/dialogrunner.h"
+#include "viet/messageline.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -290,6 +292,44 @@ TEST_F(ViewTest, TextSavesQuietlyUntilAWordIsBold)
     EXPECT_EQ(asked, QStringList("Quorvane"));
     EXPECT_EQ(view.selectionStart(), 4);
     EXPECT_EQ(view.selectionEnd(), 7);
+}
+
+TEST_F(ViewTest, PrintWritesThePageWithTheViewsMargins)
+{
+    setText("Trang in thu");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("page.pdf");
+    QMarginsF margins;
+    RunDialogs run([&](QDialog &dialog) {
+        auto &print = dynamic_cast<QPrintDialog &>(dialog);
+        print.printer()->setOutputFormat(QPrinter::PdfFormat);
+        print.printer()->setOutputFileName(pdf);
+        margins = print.printer()->pageLayout().margins(QPageLayout::Inch);
+        return int(QDialog::Accepted);
+    });
+    view.OnFilePrint(false);
+    EXPECT_DOUBLE_EQ(margins.left(), 1.25);
+    EXPECT_DOUBLE_EQ(margins.top(), 1.0);
+    EXPECT_DOUBLE_EQ(margins.right(), 1.25);
+    EXPECT_DOUBLE_EQ(margins.bottom(), 1.0);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_FALSE(view.m_inPrint);
+}
+
+TEST_F(ViewTest, WrapChangeIsAnnouncedThenIdlePrompt)
+{
+    struct Line final : MessageLine {
+        void showMessageText(const QString &text) override { shown << text; }
+        QStringList shown;
+    } line;
+    view.ChangeWrap(RichEditControl::WrapMode::None, 0, line);
+    EXPECT_EQ(line.shown, QStringList({"Formatting... Please Wait.", "For Help, press F1"}));
+    EXPECT_EQ(view.wrapMode(), RichEditControl::WrapMode::None);
+    line.shown.clear();
+    view.ChangeWrap(RichEditControl::WrapMode::None, 0, line);
+    EXPECT_TRUE(line.shown.isEmpty());
 }
 
 } // namespace
