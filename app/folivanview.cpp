@@ -14,7 +14,9 @@
 #include "viet/messageline.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,6 +32,24 @@ constexpr int kDefaultHeight = 200; // twips: 10 points
 constexpr int kCentimetreUnit = 1;
 constexpr int kHundredthsOfMmPerInch = 2540;
 constexpr int kThousandthsOfInchPerInch = 1000;
+
+// The context menu; 0 is a separator. Without pen services there are no keystroke items.
+struct ContextItem {
+    int id;
+    const char *text;
+};
+
+constexpr ContextItem kContextMenu[] = {
+    {ID_EDIT_CUT, "Cu&t"},
+    {ID_EDIT_COPY, "&Copy"},
+    {ID_EDIT_PASTE, "&Paste"},
+    {0, nullptr},
+    {ID_FORMAT_FONT, "&Font..."},
+    {ID_INSERT_BULLET, "&Bullet Style"},
+    {ID_FORMAT_PARAGRAPH, "P&aragraph..."},
+    {0, nullptr},
+    {ID_OLE_EDIT_PROPERTIES, "Object P&roperties"},
+};
 
 struct Keystroke {
     int id;
@@ -271,8 +291,54 @@ void CFolivanView::ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line)
     line.showMessageText(loadString(AFX_IDS_IDLEMESSAGE));
 }
 
+void CFolivanView::showContextMenu(const QPoint &globalPos)
+{
+    if (!m_contextMenu) {
+        m_contextMenu = new QMenu(this);
+        m_contextMenu->setObjectName(QStringLiteral("contextMenu"));
+        for (const ContextItem &item : kContextMenu) {
+            if (item.id == 0) {
+                m_contextMenu->addSeparator();
+                continue;
+            }
+            QAction *action = m_contextMenu->addAction(QString::fromLatin1(item.text));
+            action->setData(item.id);
+            connect(action, &QAction::triggered, this, [this, id = item.id] {
+                if (m_commands)
+                    m_commands->execute(id);
+            });
+        }
+    }
+    for (QAction *action : m_contextMenu->actions()) {
+        if (action->isSeparator())
+            continue;
+        QAction *command = m_commands ? m_commands->action(action->data().toInt()) : nullptr;
+        if (command)
+            m_commands->updateActions({command});
+        action->setEnabled(command && command->isEnabled());
+    }
+    m_contextMenu->popup(globalPos);
+}
+
+void CFolivanView::contextMenuEvent(QContextMenuEvent *event)
+{
+    showContextMenu(event->globalPos());
+}
+
+void CFolivanView::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+F10 opens the context menu at the end of the selection, wherever the mouse is.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QTextCursor end = textCursor();
+        end.setPosition(selectionEnd());
+        showContextMenu(viewport()->mapToGlobal(cursorRect(end).bottomLeft()));
+    }
+    RichEditControl::keyPressEvent(event);
+}
+
 void CFolivanView::registerCommands(CommandMap &commands)
 {
+    m_commands = &commands;
     const auto view = CommandRoute::View;
     commands.setHandler(ID_FILE_PRINT, view, this, [this] { OnFilePrint(false); });
     commands.setHandler(ID_FILE_PRINT_DIRECT, view, this, [this] { OnFilePrint(true); });

@@ -5,6 +5,8 @@
 #include "platform/rectl.h"
 #include "platform/richeditcontrol.h"
 
+class QMenu;
+
 namespace quorvane {
 
 class CommandMap;
@@ -46,6 +48,9 @@ public:
     void OnKeystroke(int id);
     // Print (with the print dialog) and Print Direct (without), on the view's page margins.
     void OnFilePrint(bool direct);
+    // The context menu at `globalPos`, its items routed through the command map.
+    void showContextMenu(const QPoint &globalPos);
+    QMenu *contextMenu() const { return m_contextMenu; }
     // A change of wrap mode, announced on `line` while the text is laid out again.
     void ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line);
 
@@ -66,9 +71,16 @@ public:
     bool m_formatBarFocus = false;
     RectL m_margins; // twips
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     // Stores page margins in the view and the application and tells the printer watchers.
     void setPageMargins(const RectL &margins);
+
+    CommandMap *m_commands = nullptr;
+    QMenu *m_contextMenu = nullptr;
 };
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 // Tests of the editing view: default formats, the plain-format test, page-setup units, and the
 // formatting commands run through the dialog double.
+#include "app/commandmap.h"
 #include "app/doctypetable.h"
 #include "app/editorapp.h"
 #include "app/folivandoc.h"
@@ -9,12 +10,15 @@
 #include "platform/dialogrunner.h"
 #include "viet/messageline.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -330,6 +334,33 @@ TEST_F(ViewTest, WrapChangeIsAnnouncedThenIdlePrompt)
     line.shown.clear();
     view.ChangeWrap(RichEditControl::WrapMode::None, 0, line);
     EXPECT_TRUE(line.shown.isEmpty());
+}
+
+TEST_F(ViewTest, ShiftF10OpensContextMenuAtSelectionEnd)
+{
+    QWidget window;
+    CommandMap commands(&window);
+    view.registerCommands(commands);
+    setText("mot hai ba");
+    view.setSelection(4, 7);
+    QCursor::setPos(0, 0);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(&view, &key);
+    QMenu *menu = view.contextMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QString("-") : action->text());
+    EXPECT_EQ(texts, QStringList({"Cu&t", "&Copy", "&Paste", "-", "&Font...", "&Bullet Style",
+                                  "P&aragraph...", "-", "Object P&roperties"}));
+    QTextCursor end = view.textCursor();
+    end.setPosition(7);
+    const QPoint expected = view.viewport()->mapToGlobal(view.cursorRect(end).bottomLeft());
+    EXPECT_EQ(menu->pos(), expected);
+    // Only the paragraph command has a handler here; the others are disabled.
+    EXPECT_TRUE(menu->actions()[6]->isEnabled());
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    menu->close();
 }
 
 } // namespace
