@@ -9,6 +9,7 @@
 #include "app/paragraphdialog.h"
 #include "app/tabsdialog.h"
 #include "platform/dialogrunner.h"
+#include "platform/facecodec.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 #include "viet/messageline.h"
@@ -153,8 +154,12 @@ void CFolivanView::OnInsertDateTime()
     DateTimeDialog dialog(QDateTime::currentDateTime(), QLocale::system(), window());
     if (execDialog(dialog) != QDialog::Accepted)
         return;
-    const QByteArray bytes = dialog.text().toLatin1();
-    replaceSelection(std::string_view(bytes.constData(), std::size_t(bytes.size())), false);
+    // The text is stored as the face at the insertion point holds it.
+    const std::string_view face = selectionCharFormat().faceName();
+    std::string bytes;
+    FaceCodec::forFace(QString::fromLatin1(face.data(), qsizetype(face.size())))
+        .encode(dialog.text(), bytes);
+    replaceSelection(bytes, false);
 }
 
 void CFolivanView::OnFormatParagraph()

@@ -207,7 +207,9 @@ TEST_F(ViewTest, DateTimeReplacesSelectionWithoutUndo)
     });
     view.OnInsertDateTime();
     ASSERT_FALSE(chosen.isEmpty());
-    EXPECT_EQ(view.text(), "hom nay: " + chosen.toLatin1());
+    view.setSelection(9, -1);
+    EXPECT_EQ(view.textCursor().selectedText(), chosen);
+    EXPECT_EQ(view.text().left(9), "hom nay: ");
     EXPECT_FALSE(view.canUndo());
 }
 
