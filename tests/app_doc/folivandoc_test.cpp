@@ -261,6 +261,21 @@ TEST_F(DocumentTest, OpenFilterIndexIsRemembered)
     EXPECT_EQ(editor.text(), "Hello");
 }
 
+TEST_F(DocumentTest, DosFilterMakesTextDosTextButLeavesRtfAlone)
+{
+    const QString dosFilter = "Text Documents - MS-DOS Format (*.txt)";
+    dialogs.chooseFile(write("dos.txt", "plain words\n"), dosFilter);
+    doc->OpenWithDetection();
+    EXPECT_EQ(doc->m_docType, DT_DOSTEXT);
+    EXPECT_FALSE(doc->m_isRich);
+    EXPECT_FALSE(app.m_openAsDosText);
+
+    dialogs.chooseFile(write("rich.txt", "{\\rtf1\\ansi Hello\\par}"), dosFilter);
+    doc->OpenWithDetection();
+    EXPECT_EQ(doc->m_docType, DT_RTF);
+    EXPECT_EQ(editor.text(), "Hello");
+}
+
 // ---- What OnOpenDocument refuses ----
 
 struct RefusedOpen {
