@@ -274,9 +274,10 @@ void CMainFrame::registerFrameCommands()
         {ID_VIEW_FORMATBAR, m_formatBar},
         {ID_VIEW_RULER, m_rulerBar},
     };
-    for (const auto &[id, bar] : toggles) {
+    for (const auto &toggle : toggles) {
+        QWidget *bar = toggle.second;
         m_commands->setHandler(
-            id, CommandRoute::Frame, this, [bar] { bar->setVisible(bar->isHidden()); },
+            toggle.first, CommandRoute::Frame, this, [bar] { bar->setVisible(bar->isHidden()); },
             [bar](CommandState &state) { state.setCheck(!bar->isHidden()); });
     }
     m_commands->setHandler(ID_PEN_TOGGLE, CommandRoute::Frame, this, [this] { OnPenToggle(); });
