@@ -19,7 +19,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPageSetupDialog>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace quorvane {
@@ -279,10 +282,61 @@ void CFolivanView::OnFilePrint(bool direct)
         print = execDialog(dialog) == QDialog::Accepted;
     }
     if (print)
-        document()->print(&printer);
+        printPages(printer, false);
     if (CEditorApp *app = CEditorApp::instance())
         app->BroadcastPrinterChange(false);
     m_inPrint = false;
+}
+
+QList<QLineF> CFolivanView::marginGuides(const RectL &margins, const QSizeF &paper, int dpi)
+{
+    constexpr qreal kGuideEnd = 10000;
+    auto pixels = [dpi](int twips) { return qreal(qint64(twips) * dpi / kTwipsPerInch); };
+    const qreal top = pixels(margins.top);
+    const qreal bottom = paper.height() - pixels(margins.bottom);
+    const qreal left = pixels(margins.left);
+    const qreal right = paper.width() - pixels(margins.right);
+    return {QLineF(0, top, kGuideEnd, top), QLineF(0, bottom, kGuideEnd, bottom),
+            QLineF(left, 0, left, kGuideEnd), QLineF(right, 0, right, kGuideEnd)};
+}
+
+void CFolivanView::printPages(QPrinter &printer, bool guides)
+{
+    // The whole paper is the painter's; the text goes inside the margins.
+    printer.setFullPage(true);
+    const int dpi = printer.logicalDpiX();
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    auto pixels = [dpi](int twips) { return qreal(qint64(twips) * dpi / kTwipsPerInch); };
+    const QRectF body = paper.adjusted(pixels(m_margins.left), pixels(m_margins.top),
+                                       -pixels(m_margins.right), -pixels(m_margins.bottom));
+    std::unique_ptr<QTextDocument> copy(document()->clone());
+    copy->documentLayout()->setPaintDevice(&printer);
+    copy->setPageSize(body.size());
+
+    QPainter painter(&printer);
+    const QList<QLineF> lines = marginGuides(m_margins, paper.size(), dpi);
+    QPen dotted(palette().color(QPalette::Text), 0, Qt::DotLine);
+    for (int page = 0; page < copy->pageCount(); ++page) {
+        if (page > 0)
+            printer.newPage();
+        painter.save();
+        painter.translate(body.left(), body.top() - page * body.height());
+        copy->drawContents(&painter, QRectF(0, page * body.height(), body.width(), body.height()));
+        painter.restore();
+        if (guides) {
+            painter.setPen(dotted);
+            painter.drawLines(lines);
+        }
+    }
+}
+
+void CFolivanView::OnFilePrintPreview()
+{
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, window());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *target) { printPages(*target, true); });
+    execDialog(preview);
 }
 
 void CFolivanView::ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line)
@@ -347,6 +401,7 @@ void CFolivanView::registerCommands(CommandMap &commands)
     const auto view = CommandRoute::View;
     commands.setHandler(ID_FILE_PRINT, view, this, [this] { OnFilePrint(false); });
     commands.setHandler(ID_FILE_PRINT_DIRECT, view, this, [this] { OnFilePrint(true); });
+    commands.setHandler(ID_FILE_PRINT_PREVIEW, view, this, [this] { OnFilePrintPreview(); });
     commands.setHandler(ID_INSERT_DATE_TIME, view, this, [this] { OnInsertDateTime(); });
     commands.setHandler(ID_FORMAT_PARAGRAPH, view, this, [this] { OnFormatParagraph(); });
     commands.setHandler(ID_FORMAT_TABS, view, this, [this] { OnFormatTabs(); });

@@ -5,7 +5,11 @@
 #include "platform/rectl.h"
 #include "platform/richeditcontrol.h"
 
+#include <QLineF>
+#include <QList>
+
 class QMenu;
+class QPrinter;
 
 namespace quorvane {
 
@@ -51,6 +55,14 @@ public:
     // The context menu at `globalPos`, its items routed through the command map.
     void showContextMenu(const QPoint &globalPos);
     QMenu *contextMenu() const { return m_contextMenu; }
+    // Print Preview: the pages as printed, each with dotted guides at the page margins.
+    void OnFilePrintPreview();
+    // Lays the text out on `printer`'s pages inside `margins` (twips) and paints them; with
+    // `guides`, each page also gets the margin guides.
+    void printPages(QPrinter &printer, bool guides);
+    // The preview's margin guides on a page of `paper` pixels at `dpi` pixels per inch: lines
+    // at the top and bottom margins, then at the left and right ones, each from 0 to 10000.
+    static QList<QLineF> marginGuides(const RectL &margins, const QSizeF &paper, int dpi);
     // A change of wrap mode, announced on `line` while the text is laid out again.
     void ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line);
 

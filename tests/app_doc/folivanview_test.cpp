@@ -365,5 +365,35 @@ TEST_F(ViewTest, ShiftF10OpensContextMenuAtSelectionEnd)
     menu->close();
 }
 
+TEST(ViewPreview, MarginGuidesSitAtTheMargins)
+{
+    // Letter paper at 96 pixels per inch: 816 x 1056.
+    const QList<QLineF> lines
+        = CFolivanView::marginGuides({1800, 1440, 1800, 720}, QSizeF(816, 1056), 96);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QLineF(0, 96, 10000, 96));
+    EXPECT_EQ(lines[1], QLineF(0, 1008, 10000, 1008));
+    EXPECT_EQ(lines[2], QLineF(120, 0, 120, 10000));
+    EXPECT_EQ(lines[3], QLineF(696, 0, 696, 10000));
+}
+
+TEST_F(ViewTest, PreviewPaintsEveryPage)
+{
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += "dong van ban " + QByteArray::number(i) + "\r";
+    setText(text.constData());
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("preview.pdf"));
+    view.printPages(printer, true);
+    QFile file(dir.filePath("preview.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_GE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+}
+
 } // namespace
 } // namespace quorvane
