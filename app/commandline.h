@@ -21,12 +21,6 @@ struct CommandLine {
     bool m_runAutomation = false; // /Automation
     bool m_forceText = false;     // /t
 
-    // The process was started by another program rather than by the user.
-    bool notUserControlled() const
-    {
-        return m_runEmbedded || m_runAutomation || m_shellCommand == FileDDE;
-    }
-
     // Parses the arguments after the program name. An argument is a switch only when, after
     // its leading "/" or "-", it is one of the switch names ("p", "pt", "dde" and "t" compared
     // exactly, the others ignoring case), so absolute paths stay file names. The first

@@ -36,7 +36,7 @@ const QString kHelpFile = QStringLiteral("FOLIVAN.HLP");
 const QString kClassId = QStringLiteral("{5B0C3E61-8A4D-4F2E-9C71-2D6E4A9B1F07}");
 const QString kDesktopId = QStringLiteral("quorvane.desktop");
 
-// Requested show states, numbered as the window system of the original numbers them.
+// The show states a starting program may be asked for, by number.
 enum ShowState { ShowHide = 0, ShowNormal = 1, ShowMinimized = 2, ShowMaximized = 3,
                  ShowMinimize = 6, ShowMinNoActive = 7, ShowLast = 10 };
 
@@ -106,13 +106,6 @@ QFont displayFont(const QString &face)
     font.setStyleStrategy(QFont::PreferDefault);
     font.setStyleHint(QFont::SansSerif);
     return font;
-}
-
-QString canonicalPath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
 void sendToTopLevelWindows(QEvent::Type type)
@@ -279,7 +272,7 @@ bool CEditorApp::showsDocument(const QString &path)
 {
     const QString shown = m_windows.activeDocumentPath ? m_windows.activeDocumentPath(*this)
                                                        : m_shownPath;
-    return !path.isEmpty() && !shown.isEmpty() && canonicalPath(shown) == canonicalPath(path);
+    return !path.isEmpty() && !shown.isEmpty() && SingleInstance::canonicalPath(shown) == path;
 }
 
 RectL CEditorApp::frameRectOnScreen(const RectL &stored, const QSize &screen)

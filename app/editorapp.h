@@ -93,11 +93,9 @@ public:
     // Sent to every top-level window after fonts were installed.
     static QEvent::Type fontChangeEvent();
 
-    // Whether this instance shows `path` (the single-instance answer).
+    // Whether this instance shows the file at the canonical `path` (the single-instance answer).
     bool showsDocument(const QString &path);
     QMainWindow *mainWindow() const { return m_mainWnd; }
-    const CommandLine &commandLine() const { return m_cmdInfo; }
-    SettingsStore *settingsStore() const { return m_store.get(); }
 
     // Observes the start-up and shutdown steps by name, in the order they run.
     void setStepObserver(std::function<void(const QString &step)> observer);

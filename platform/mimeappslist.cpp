@@ -36,11 +36,23 @@ bool MimeAppsList::load()
         return true;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    m_lines = text.split(u'\n');
+    parse(file.readAll());
+    return true;
+}
+
+void MimeAppsList::parse(const QByteArray &bytes)
+{
+    m_lines = QString::fromUtf8(bytes).split(u'\n');
     if (!m_lines.isEmpty() && m_lines.last().isEmpty())
         m_lines.removeLast();
-    return true;
+}
+
+QByteArray MimeAppsList::data() const
+{
+    QByteArray bytes;
+    for (const QString &line : m_lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
 }
 
 bool MimeAppsList::save() const
@@ -50,8 +62,7 @@ bool MimeAppsList::save() const
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    for (const QString &line : m_lines)
-        file.write(line.toUtf8() + '\n');
+    file.write(data());
     return file.commit();
 }
 
@@ -134,17 +145,18 @@ void MimeAppsList::removeDesktopId(const QString &desktopId)
         const qsizetype start = sectionStart(section);
         if (start < 0)
             continue;
-        for (qsizetype i = start + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]); ++i) {
+        // Line by line, so that a type listed twice loses us from both lines.
+        for (qsizetype i = start + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]);) {
             const qsizetype eq = m_lines[i].indexOf(u'=');
-            if (eq <= 0)
-                continue;
-            const QString mimeType = m_lines[i].left(eq).trimmed();
-            QStringList ids = entries(section, mimeType);
-            if (ids.removeAll(desktopId) == 0)
-                continue;
-            setEntries(section, mimeType, ids);
-            if (ids.isEmpty())
-                --i;
+            QStringList ids = m_lines[i].mid(eq + 1).trimmed().split(u';', Qt::SkipEmptyParts);
+            if (eq <= 0 || ids.removeAll(desktopId) == 0) {
+                ++i;
+            } else if (ids.isEmpty()) {
+                m_lines.removeAt(i);
+            } else {
+                m_lines[i] = m_lines[i].left(eq).trimmed() + u'=' + ids.join(u';') + u';';
+                ++i;
+            }
         }
     }
 }

@@ -18,6 +18,9 @@ public:
     bool load();
     // Writes the file safely (temporary file renamed over it).
     bool save() const;
+    // The file's contents from bytes, and the bytes save() writes.
+    void parse(const QByteArray &bytes);
+    QByteArray data() const;
 
     // The desktop entries listed for `mimeType` in `section`.
     QStringList entries(const QString &section, const QString &mimeType) const;

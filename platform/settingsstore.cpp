@@ -1,7 +1,6 @@
 // Typed reading and writing of the per-user settings store.
 #include "platform/settingsstore.h"
 
-#include <QDir>
 #include <QStandardPaths>
 #include <QtEndian>
 

@@ -14,16 +14,14 @@ const QString kServicePrefix = QStringLiteral("org.qel.Quorvane.");
 const QString kObjectPath = QStringLiteral("/Instance");
 const QString kInterface = QStringLiteral("org.qel.Quorvane.Instance");
 
-// Files on this system are told apart by exact name: a symbolic link or "." and ".." still
-// lead to the same file, letter case does not.
-QString canonicalPath(const QString &path)
+} // namespace
+
+QString SingleInstance::canonicalPath(const QString &path)
 {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
-
-} // namespace
 
 SingleInstance::SingleInstance(ShowsDocument showsDocument, QObject *parent)
     : QObject(parent), m_showsDocument(std::move(showsDocument))

@@ -15,7 +15,7 @@ class SingleInstance : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.qel.Quorvane.Instance")
 
 public:
-    // Answers whether this instance shows the document at the given absolute path.
+    // Answers whether this instance shows the document at the given canonical path.
     using ShowsDocument = std::function<bool(const QString &path)>;
 
     explicit SingleInstance(ShowsDocument showsDocument, QObject *parent = nullptr);
@@ -23,13 +23,15 @@ public:
 
     // Takes this instance's name on the session bus; false when there is no bus.
     bool listen();
-    // The bus name taken by listen(), empty before.
-    QString serviceName() const { return m_serviceName; }
 
     // Asks every other instance whether it shows `path` (made absolute); the first that does
     // comes to the front and the answer is true. An empty path, no bus, or instances that do
     // not answer within `timeoutMs` give false.
     static bool findInstanceShowing(const QString &path, int timeoutMs = 500);
+
+    // The form in which paths are compared: files on this system are told apart by exact name,
+    // so symbolic links, "." and ".." are resolved but letter case is kept.
+    static QString canonicalPath(const QString &path);
 
 public slots:
     // The query as it arrives from the bus; emits activationRequested() when answering true.

@@ -77,11 +77,3 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"lone_dash", S{"-"}, CommandLine::FileOpen, "-"},
         Row{"unknown_switch_is_a_file", S{"-x", "a.rtf"}, CommandLine::FileOpen, "-x"}),
     [](const testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
-
-TEST(CommandLine, OnlyServerAndDdeStartsAreNotUserControlled)
-{
-    EXPECT_TRUE(CommandLine::parse({QStringLiteral("/Embedding")}).notUserControlled());
-    EXPECT_TRUE(CommandLine::parse({QStringLiteral("/Automation")}).notUserControlled());
-    EXPECT_TRUE(CommandLine::parse({QStringLiteral("/dde")}).notUserControlled());
-    EXPECT_FALSE(CommandLine::parse({QStringLiteral("/p"), QStringLiteral("a")}).notUserControlled());
-}
