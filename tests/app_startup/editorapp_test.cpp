@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -431,4 +432,37 @@ TEST(RecentFileList, StoredAsFileOneToFourAndStaleEntriesRemoved)
     EXPECT_EQ(reread.readString("Recent File List", "File3"), QStringLiteral("/old2"));
     EXPECT_FALSE(reread.readString("Recent File List", "File4").has_value());
     EXPECT_EQ(reread.readString("Recent File List", "File5"), QStringLiteral("/not-ours"));
+}
+
+TEST(EditorAppShellRegistration, RegisteredAtStartAndRemovedByUnregister)
+{
+    XdgFolders folders;
+    const QString desktop = folders.data() + QStringLiteral("/applications/quorvane.desktop");
+    const QString mimeapps = folders.config() + QStringLiteral("/mimeapps.list");
+    const QString classes = folders.data() + QStringLiteral("/Quorvane/classes.ini");
+    {
+        CEditorApp app(bareFrame());
+        ASSERT_TRUE(app.InitInstance({}));
+        app.ExitInstance(); // waits for the registration thread
+    }
+    ASSERT_TRUE(QFile::exists(desktop));
+    QSettings classStore(classes, QSettings::IniFormat);
+    const QString classId = classStore.value(QStringLiteral("Quorvane.Document.1/CLSID/@")).toString();
+    EXPECT_TRUE(classId.startsWith(u'{') && classId.endsWith(u'}')) << classId.toStdString();
+    EXPECT_EQ(classStore.value(QStringLiteral("Folivan.Document.1/CLSID/@")).toString(), classId);
+    EXPECT_EQ(classStore.value(QStringLiteral(".wri/@")).toString(), QStringLiteral("wrifile"));
+    EXPECT_EQ(classStore.value(QStringLiteral("rtffile/@")).toString(),
+              QStringLiteral("Rich Text Document"));
+    QFile list(mimeapps);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(list.readAll().contains("application/msword=quorvane.desktop;"));
+    list.close();
+
+    CEditorApp app(bareFrame());
+    EXPECT_FALSE(app.InitInstance({QStringLiteral("/Unregserver")}));
+    EXPECT_FALSE(QFile::exists(desktop));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(list.readAll().contains("quorvane.desktop"));
+    QSettings after(classes, QSettings::IniFormat);
+    EXPECT_TRUE(after.allKeys().isEmpty()) << after.allKeys().join(u' ').toStdString();
 }
