@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# Qt code is tested headless; test discovery at build time runs the test programs too.
+export QT_QPA_PLATFORM=offscreen
 
 bash scripts/build.sh default
 ctest --preset default -j "$(nproc)"
