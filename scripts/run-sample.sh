@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Tries Quorvane on the bundled samples (until the editor exists, through qelconv): installs
-# what is needed, builds qelconv, lists the encodings, detects every sample and shows one in
-# UTF-8 on the terminal.
+# Installs what is needed, builds Quorvane and opens the editor on a bundled VNI-WINDOWS sample.
+# Without a display, shows the same sample through qelconv on the terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target qelconv -j "$(nproc)"
-qelconv=build/default/cli/qelconv
+bash scripts/build.sh default
+sample=samples/vietnamese.vniwin.txt
 
-echo
-echo "== qelconv list"
-"$qelconv" list
+if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+  exec build/default/app/quorvane "$sample"
+fi
+
+qelconv=build/default/cli/qelconv
+echo "No display found: showing the sample through qelconv instead of the editor."
 echo
 echo "== qelconv detect samples/vietnamese.*.txt"
 "$qelconv" detect samples/vietnamese.*.txt
 echo
-echo "== qelconv convert -f auto -t utf-8 samples/vietnamese.vniwin.txt"
-"$qelconv" convert -f auto -t utf-8 samples/vietnamese.vniwin.txt
+echo "== qelconv convert -f auto -t utf-8 $sample"
+"$qelconv" convert -f auto -t utf-8 "$sample"
