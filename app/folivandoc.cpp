@@ -159,19 +159,25 @@ void CFolivanDoc::OpenWithDetection()
 {
     QString name = QStringLiteral("*.*");
     int type = DT_DEFAULT;
-    EncodingState &state = *m_links.encodingState;
-    state.StatusText.clear();
+    m_links.encodingState->StatusText.clear();
     if (!AskFileName(name, AFX_IDS_OPENFILE, true, type))
         return;
+    OpenFileWithDetection(name, type);
+}
 
+bool CFolivanDoc::OpenFileWithDetection(const QString &name, int type)
+{
     CEditorApp &application = app();
+    EncodingState &state = *m_links.encodingState;
+    bool opened = false;
     if (!m_links.vietSettings->DetectOnOpen) {
         m_links.setDefaultTextFace(loadString(IDS_TEXT_FONT_NAME).toLatin1());
         state.CurrentEncoding = qel::ENC_NONVIET;
-        if (OpenDocumentFile(name))
+        opened = OpenDocumentFile(name);
+        if (opened)
             application.m_recentFiles.add(name);
         application.m_openAsDosText = false;
-        return;
+        return opened;
     }
 
     const qel::VietEncoding encoding
@@ -184,15 +190,17 @@ void CFolivanDoc::OpenWithDetection()
             loadString(encoding == qel::ENC_QELWIN ? IDS_QELWIN_FONT_NAME : IDS_TEXT_FONT_NAME)
                 .toLatin1());
         state.CurrentEncoding = encoding;
-        if (OpenDocumentFile(name))
+        opened = OpenDocumentFile(name);
+        if (opened)
             application.m_recentFiles.add(name);
     } else {
-        openConverted(name, encoding);
+        opened = openConverted(name, encoding);
     }
     application.m_openAsDosText = false;
+    return opened;
 }
 
-void CFolivanDoc::openConverted(const QString &path, int encoding)
+bool CFolivanDoc::openConverted(const QString &path, int encoding)
 {
     EncodingState &state = *m_links.encodingState;
     char encodingName[qel::kNameBufferSize] = {};
@@ -211,7 +219,7 @@ void CFolivanDoc::openConverted(const QString &path, int encoding)
             QFile::remove(QFile::decodeName(temporary->c_str()));
         ReportSaveLoadException(FileError::fromErrno(EIO, path), false,
                                 AFX_IDP_FAILED_TO_OPEN_DOC);
-        return;
+        return false;
     }
 
     state.CurrentEncoding = qel::ENC_QELWIN;
@@ -226,6 +234,7 @@ void CFolivanDoc::openConverted(const QString &path, int encoding)
         setModified(false);
         app().m_recentFiles.add(path);
     }
+    return opened;
 }
 
 bool CFolivanDoc::OpenDocumentFile(const QString &path)

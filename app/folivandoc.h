@@ -56,6 +56,10 @@ public:
     // The Open command: asks for a file, detects its Vietnamese encoding and shows it in
     // QEL-WINDOWS, converting a copy when needed.
     void OpenWithDetection();
+    // Opens `name` (read as `type` says) the way Open does once a file is chosen: detection
+    // when the settings ask for it, and a converted copy for another Vietnamese encoding. True
+    // when the document now shows `name`.
+    bool OpenFileWithDetection(const QString &name, int type);
     // Opens `path` without detection (recent files, dropped files, the command line): asks to
     // save a modified document first. True when the document now shows `path`.
     bool OpenDocumentFile(const QString &path);
@@ -103,7 +107,7 @@ private:
     void SerializeLoad(const QByteArray &bytes);
     QByteArray SerializeSave() const;
     void setPathName(const QString &path);
-    void openConverted(const QString &path, int encoding);
+    bool openConverted(const QString &path, int encoding);
     CEditorApp &app() const;
 
     DocumentLinks m_links;

@@ -12,6 +12,7 @@
 #include "platform/facecodec.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
+#include "viet/encodingcommands.h"
 #include "viet/messageline.h"
 
 #include <QApplication>
@@ -100,6 +101,14 @@ CFolivanView::CFolivanView(QWidget *parent)
     if (CEditorApp *app = CEditorApp::instance())
         m_margins = app->m_pageMargins;
     setViewportMargins(kInsetLeft, kInsetTop, 0, 0);
+}
+
+CFolivanView::~CFolivanView() = default;
+
+void CFolivanView::attachEncodingCommands(EncodingState &state, VietSettings &settings,
+                                          MessageLine &line)
+{
+    m_encodingCommands = std::make_unique<EncodingCommands>(*this, state, settings, line);
 }
 
 void CFolivanView::LoadDefaultFormat(CHARFORMAT &format, int stringId)
@@ -410,6 +419,26 @@ void CFolivanView::registerCommands(CommandMap &commands)
         commands.setHandler(id, view, this, [this, id] { OnColor(id); });
     for (const Keystroke &key : kKeystrokes)
         commands.setHandler(key.id, view, this, [this, id = key.id] { OnKeystroke(id); });
+    if (m_encodingCommands)
+        registerEncodingCommands(commands);
+}
+
+void CFolivanView::registerEncodingCommands(CommandMap &commands)
+{
+    EncodingCommands &encoding = *m_encodingCommands;
+    const auto view = CommandRoute::View;
+    commands.setHandler(ID_ENC_AUTODETECT, view, this, [&encoding] { encoding.OnAutoDetect(); });
+    commands.setHandler(
+        ID_ENC_NEXT_GUESS, view, this, [&encoding] { encoding.OnNextGuess(); },
+        [&encoding](CommandState &state) { state.enable(encoding.canTryNextGuess()); });
+    commands.setHandler(ID_ENC_SET_CURRENT, view, this,
+                        [&encoding] { encoding.OnSetCurrentFormat(); });
+    commands.setHandler(ID_EDIT_PASTE, view, this, [&encoding] { encoding.OnPaste(); });
+    // The conversion commands are the identifiers of the Encoding range that have a target.
+    for (int id = ID_ENC_TO_QELWIN; id <= ID_ENC_TO_VNIWIN; ++id) {
+        if (EncodingCommands::conversionTarget(id) != qel::ENC_NONVIET)
+            commands.setHandler(id, view, this, [&encoding, id] { encoding.OnConvertCommand(id); });
+    }
 }
 
 } // namespace quorvane

@@ -8,13 +8,18 @@
 #include <QLineF>
 #include <QList>
 
+#include <memory>
+
 class QMenu;
 class QPrinter;
 
 namespace quorvane {
 
 class CommandMap;
+class EncodingCommands;
 class MessageLine;
+class VietSettings;
+struct EncodingState;
 
 // The editor's text window (GUI thread). It keeps the default character formats of text and
 // of other documents and the default paragraph format, answers the document's questions about
@@ -24,6 +29,7 @@ class CFolivanView : public RichEditControl {
 
 public:
     explicit CFolivanView(QWidget *parent = nullptr);
+    ~CFolivanView() override;
 
     // A default character format: size 10 points, automatic colour, the face of string
     // `stringId` (at most 31 characters).
@@ -39,6 +45,10 @@ public:
 
     // The document's links to this view, for a CFolivanDoc over it.
     DocumentLinks documentLinks();
+    // Gives the view its encoding commands over the program's encoding state and settings;
+    // registerCommands then adds the Encoding menu and paste with detection.
+    void attachEncodingCommands(EncodingState &state, VietSettings &settings, MessageLine &line);
+    EncodingCommands *encodingCommands() const { return m_encodingCommands.get(); }
     // Registers the view's commands with the frame's command map.
     void registerCommands(CommandMap &commands);
 
@@ -91,8 +101,11 @@ private:
     // Stores page margins in the view and the application and tells the printer watchers.
     void setPageMargins(const RectL &margins);
 
+    void registerEncodingCommands(CommandMap &commands);
+
     CommandMap *m_commands = nullptr;
     QMenu *m_contextMenu = nullptr;
+    std::unique_ptr<EncodingCommands> m_encodingCommands;
 };
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 // The quorvane program: the editor's application object on a Qt application.
 #include "app/editorapp.h"
+#include "app/editorsession.h"
 #include "app/startupprobe.h"
 
 #include <QApplication>
@@ -7,7 +8,8 @@
 int main(int argc, char *argv[])
 {
     QApplication qtApp(argc, argv);
-    quorvane::CEditorApp app;
+    quorvane::EditorSession session;
+    quorvane::CEditorApp app(session.windows());
     if (!app.InitInstance(QApplication::arguments().mid(1)))
         return app.ExitInstance();
     // Started as an object server: there is no server on this system that a client could

@@ -303,8 +303,7 @@ void CMainFrame::OnColor()
 
 void CMainFrame::OnAbout()
 {
-    // The seconds come from the general settings once they exist; until then their default.
-    CAboutWindow::showAboutBox(CAboutWindow::kDefaultAboutSeconds,
+    CAboutWindow::showAboutBox(m_aboutSeconds ? m_aboutSeconds() : CAboutWindow::kDefaultAboutSeconds,
                                {m_app.m_fontHelv, m_app.m_fontUHoai, m_app.m_fontVNTime,
                                 m_app.m_fontDotVNTime});
 }

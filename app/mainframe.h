@@ -8,6 +8,7 @@
 
 #include <QIcon>
 
+#include <functional>
 #include <span>
 
 class QLabel;
@@ -63,6 +64,9 @@ public:
 
     QIcon GetIconForType(int docType) const;
 
+    // Where About reads how many seconds its box stays; unset, the box's default.
+    void setAboutSeconds(std::function<int()> seconds) { m_aboutSeconds = std::move(seconds); }
+
     // Whether a stored frame rectangle may place the frame: positive size, and both its
     // top-left and its bottom-right corner inside a screen of `screen` pixels.
     static bool frameRectUsable(const RectL &rect, const QSize &screen);
@@ -110,6 +114,7 @@ private:
     QIcon m_iconDoc;
     QIcon m_iconText;
     QIcon m_iconWrite;
+    std::function<int()> m_aboutSeconds;
 };
 
 } // namespace quorvane

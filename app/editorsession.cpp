@@ -1,0 +1,196 @@
+// Builds the main frame with its view and document and connects them to the Vietnamese side.
+#include "app/editorsession.h"
+
+#include "app/commandmap.h"
+#include "app/doctypetable.h"
+#include "app/folivandoc.h"
+#include "app/folivanview.h"
+#include "app/mainframe.h"
+#include "platform/dialogrunner.h"
+#include "platform/messagebox.h"
+#include "resources/resourceids.h"
+#include "resources/strings.h"
+#include "viet/encodingcommands.h"
+#include "viet/generalsettingsdialog.h"
+#include "viet/messageline.h"
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QStatusBar>
+
+namespace quorvane {
+
+namespace {
+
+// The frame's status bar as the message line of the document and the encoding commands.
+class StatusBarLine : public MessageLine {
+public:
+    explicit StatusBarLine(QStatusBar *bar) : m_bar(bar) {}
+    void showMessageText(const QString &text) override
+    {
+        if (m_bar)
+            m_bar->showMessage(text);
+    }
+
+private:
+    QPointer<QStatusBar> m_bar;
+};
+
+} // namespace
+
+EditorSession::EditorSession()
+    : m_keyboard(m_vietSettings, [this](const QByteArray &face) {
+        if (m_view && m_view->encodingCommands())
+            m_view->encodingCommands()->setSelectionFace(face);
+    })
+{
+    m_previousSink = qel::setMessageSink([](const std::string &message) {
+        showMessage(CMainFrame::instance(), QString::fromStdString(message));
+    });
+}
+
+EditorSession::~EditorSession()
+{
+    qel::setMessageSink(std::move(m_previousSink));
+}
+
+CMainFrame *EditorSession::frame() const
+{
+    return m_frame;
+}
+
+CFolivanView *EditorSession::view() const
+{
+    return m_view;
+}
+
+CFolivanDoc *EditorSession::document() const
+{
+    return m_doc;
+}
+
+StartupWindows EditorSession::windows()
+{
+    StartupWindows windows;
+    windows.createFrame = [this](CEditorApp &app, int docType) { return createFrame(app, docType); };
+    // The file named on the command line is read the way Open reads it, detection included.
+    windows.openDocument = [this](CEditorApp &, const QString &path) {
+        return m_doc && m_doc->OpenFileWithDetection(path, DT_DEFAULT);
+    };
+    windows.activeDocumentPath = [this](CEditorApp &) {
+        return m_doc ? m_doc->pathName() : QString();
+    };
+    windows.printDocument = [this](CEditorApp &, const QString &) {
+        if (m_view)
+            m_view->OnFilePrint(true);
+        return true;
+    };
+    windows.closeKeyboardDriver = [this](CEditorApp &) { m_keyboard.closeAtExit(); };
+    return windows;
+}
+
+QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
+{
+    auto frame = std::make_unique<CMainFrame>(app);
+    if (!frame->Create())
+        return nullptr;
+    m_frame = frame.get();
+    m_messageLine = std::make_unique<StatusBarLine>(frame->frameStatusBar());
+
+    auto *view = new CFolivanView;
+    m_view = view;
+    frame->setView(view);
+    view->attachEncodingCommands(m_encodingState, m_vietSettings, *m_messageLine);
+
+    DocumentLinks links = view->documentLinks();
+    links.encodings = &m_encodings;
+    links.encodingState = &m_encodingState;
+    links.vietSettings = &m_vietSettings;
+    links.messageLine = m_messageLine.get();
+    links.changeKind = [this](int oldType, int newType) { changeKind(oldType, newType); };
+    m_doc = new CFolivanDoc(std::move(links), DocTypeTable::instance(), frame.get());
+
+    CMainFrame *frameWindow = frame.get();
+    connect(m_doc, &CFolivanDoc::titleChanged, frameWindow, [frameWindow](const QString &title) {
+        frameWindow->setWindowTitle(title + QStringLiteral(" - ") + loadString(AFX_IDS_APP_TITLE));
+    });
+    // Dropped files open as they are, without detection.
+    connect(frameWindow, &CMainFrame::openDocumentRequested, m_doc,
+            [doc = m_doc](const QString &path) { doc->OpenDocumentFile(path); });
+    frame->setAboutSeconds([this] { return m_vietSettings.AboutSeconds; });
+    frame->installEventFilter(this);
+
+    CommandMap &commands = frame->commands();
+    m_doc->registerCommands(commands);
+    view->registerCommands(commands);
+    registerSettingsCommands(commands);
+
+    app.m_typeForNew = docType;
+    m_doc->OnNewDocument();
+    return frame.release();
+}
+
+void EditorSession::registerSettingsCommands(CommandMap &commands)
+{
+    const auto route = CommandRoute::View;
+    commands.setHandler(ID_GENERAL_SETTINGS, route, m_view, [this] {
+        GeneralSettingsDialog dialog(m_vietSettings, m_frame);
+        execDialog(dialog);
+    });
+    // The driver's window is looked for only when the Settings menu opens; the items show what
+    // that look found.
+    commands.setHandler(
+        ID_KEYBOARD_ENABLE, route, m_view, [this] { m_keyboard.onEnableKeyboard(); },
+        [this](CommandState &state) { state.setCheck(m_keyboard.KeyboardOn); });
+    commands.setHandler(
+        ID_KEYBOARD_SETTINGS, route, m_view, [this] { m_keyboard.onKeyboardSettings(); },
+        [this](CommandState &state) { state.enable(m_keyboard.KeyboardOn); });
+    QAction *enable = commands.action(ID_KEYBOARD_ENABLE);
+    for (QAction *top : m_frame->menuBar()->actions()) {
+        QMenu *menu = top->menu();
+        if (!menu || !menu->actions().contains(enable))
+            continue;
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, &commands] {
+            m_keyboard.updateKeyboardOn();
+            commands.updateActions(menu->actions());
+        });
+    }
+}
+
+void EditorSession::changeKind(int oldType, int newType)
+{
+    CEditorApp &app = *CEditorApp::instance();
+    const int oldKind = m_doc->OptionsTypeOf(oldType);
+    const int newKind = m_doc->OptionsTypeOf(newType);
+    m_frame->OnBarState(CMainFrame::StoreBarState, oldKind);
+    if (oldKind != DT_NONE)
+        app.OptionsForType(oldKind).m_wordWrap = int(m_view->wrapMode());
+    m_frame->OnBarState(CMainFrame::ApplyBarState, newKind);
+    m_frame->setWindowIcon(m_frame->GetIconForType(newType));
+    m_view->ChangeWrap(RichEditControl::WrapMode(app.OptionsForType(newKind).m_wordWrap),
+                       rulerWrapWidth(), *m_messageLine);
+}
+
+bool EditorSession::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame && event->type() == QEvent::Close && m_doc && !m_doc->SaveModified()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int EditorSession::rulerWrapWidth() const
+{
+    const QPageSize paper(QLocale::system().measurementSystem() == QLocale::MetricSystem
+                              ? QPageSize::A4
+                              : QPageSize::Letter);
+    constexpr int kTwipsPerPoint = 20;
+    const int paperTwips = paper.sizePoints().width() * kTwipsPerPoint;
+    return paperTwips - m_view->m_margins.left - m_view->m_margins.right;
+}
+
+} // namespace quorvane
