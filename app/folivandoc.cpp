@@ -277,6 +277,13 @@ bool CFolivanDoc::OnOpenDocument(const QString &path)
         return false;
     }
     SerializeLoad(bytes);
+    // Once the file is read the status line shows the idle prompt, or the last encoding
+    // message when there is one.
+    if (m_links.messageLine) {
+        const bool encodingMessage = m_links.encodingState && !m_links.encodingState->StatusText.isEmpty();
+        m_links.messageLine->showMessageText(encodingMessage ? m_links.encodingState->StatusText
+                                                             : loadString(AFX_IDS_IDLEMESSAGE));
+    }
     return true;
 }
 

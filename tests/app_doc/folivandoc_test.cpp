@@ -194,10 +194,12 @@ TEST_P(OpensWithDetection, ShowsTextInWorkingEncoding)
     EXPECT_EQ(defaultFace, row.face);
     if (row.status) {
         EXPECT_EQ(state.StatusText, QLatin1String(row.status));
-        EXPECT_EQ(messageLine.shown, QStringList(QLatin1String(row.status)));
+        // Shown at once, and again when the file has been read.
+        EXPECT_EQ(messageLine.shown,
+                  QStringList({QLatin1String(row.status), QLatin1String(row.status)}));
     } else {
         EXPECT_TRUE(state.StatusText.isEmpty());
-        EXPECT_TRUE(messageLine.shown.isEmpty());
+        EXPECT_EQ(messageLine.shown, QStringList(QStringLiteral("For Help, press F1")));
     }
     EXPECT_EQ(plainText(), readFile(sample(row.shownAs)));
     EXPECT_EQ(doc->pathName(), path);
