@@ -1,9 +1,8 @@
 // Conversion of the text of a rich-text document from one encoding to another, formats kept.
 #include "documentconverter.h"
 
-#include "displayface.h"
-
 #include "encoding/resultcode.h"
+#include "richtext/displayfaces.h"
 
 #include <algorithm>
 
@@ -23,7 +22,7 @@ CDocumentConverter::~CDocumentConverter()
 
 int CDocumentConverter::convert(qel::rt::RichDocument &document)
 {
-    const std::string_view face = displayFace(m_target);
+    const std::string_view face = qel::rt::displayFace(m_target);
     for (qel::rt::Paragraph &paragraph : document.paragraphs()) {
         std::vector<qel::rt::Run *> runs;
         for (qel::rt::Run &run : paragraph.runs) {

@@ -1,32 +1,22 @@
 // Font substitutions that let Qt draw the Vietnamese display faces with an installed font.
 #include "facefonts.h"
 
+#include "richtext/displayfaces.h"
+#include "richtext/faceencoding.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-
-#include <algorithm>
-#include <array>
 
 namespace quorvane {
 
 namespace {
 
-struct DisplayFace {
-    const char *name;
-    bool serif;
-};
-
-constexpr std::array kDisplayFaces{
-    DisplayFace{"QEL Helv", false},
-    DisplayFace{"Sans Serif KESTRA", false},
-    DisplayFace{"Sans Serif KESTRA 1.0", false},
-    DisplayFace{"VNTime", true},
-    DisplayFace{".VnTime", true},
-    DisplayFace{".VNTime", true},
-    DisplayFace{"UHo\u00e0i 1.1", true},
-    DisplayFace{"U Ho\u00e0i 1.1", true},
-};
+// The face's name as Qt spells it.
+QString faceName(const qel::rt::DisplayFace &face)
+{
+    return QString::fromStdU32String(qel::rt::FaceEncoding::windows1252().decode(face.name));
+}
 
 // First family of `preferred` that is installed and writes Vietnamese, else any installed
 // family that does, else the application font's family.
@@ -38,10 +28,7 @@ QString pickFamily(const QStringList &preferred)
             return family;
     }
     for (const QString &family : vietnamese) {
-        const bool isDisplayFace = std::any_of(kDisplayFaces.begin(), kDisplayFaces.end(),
-            [&](const DisplayFace &f) { return family.compare(QString::fromUtf8(f.name),
-                                                              Qt::CaseInsensitive) == 0; });
-        if (!isDisplayFace)
+        if (!FaceFonts::displayFaces().contains(family, Qt::CaseInsensitive))
             return family;
     }
     return QFontInfo(QFont()).family();
@@ -52,8 +39,8 @@ QString pickFamily(const QStringList &preferred)
 QStringList FaceFonts::displayFaces()
 {
     QStringList faces;
-    for (const DisplayFace &face : kDisplayFaces)
-        faces << QString::fromUtf8(face.name);
+    for (const qel::rt::DisplayFace &face : qel::rt::kDisplayFaces)
+        faces << faceName(face);
     return faces;
 }
 
@@ -65,8 +52,8 @@ QString FaceFonts::substituteFor(const QString &face)
     static const QString serif = pickFamily({QStringLiteral("DejaVu Serif"),
                                              QStringLiteral("Noto Serif"),
                                              QStringLiteral("Liberation Serif"), sans});
-    for (const DisplayFace &known : kDisplayFaces) {
-        if (face.compare(QString::fromUtf8(known.name), Qt::CaseInsensitive) == 0)
+    for (const qel::rt::DisplayFace &known : qel::rt::kDisplayFaces) {
+        if (face.compare(faceName(known), Qt::CaseInsensitive) == 0)
             return known.serif ? serif : sans;
     }
     return sans;

@@ -1,7 +1,8 @@
-// Face encodings: the face-name table and the byte/character tables built from the letter table.
+// Face encodings: the byte/character tables built from the letter table, chosen by face name.
 #include "faceencoding.h"
 
 #include "encoding/letters.h"
+#include "richtext/displayfaces.h"
 
 #include <algorithm>
 
@@ -16,22 +17,6 @@ constexpr char32_t kWindows1252High[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,      // 88
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178, // 98
-};
-
-// The display faces of the Vietnamese encodings, spelt in UTF-8; Windows-1252 spellings of the
-// same names are matched by decoding them first.
-struct VietFace {
-    std::string_view name;
-    VietEncoding encoding;
-};
-constexpr VietFace kVietFaces[] = {
-    {"QEL Helv", ENC_QELWIN},
-    {"Sans Serif KESTRA", ENC_QELWIN},
-    {"Sans Serif KESTRA 1.0", ENC_QELWIN},
-    {"VNTime", ENC_VNUWIN},
-    {".VnTime", ENC_TCVN},
-    {"UHo\xC3\xA0i 1.1", ENC_VISCII},
-    {"U Ho\xC3\xA0i 1.1", ENC_VISCII},
 };
 
 constexpr VietEncoding kFaceEncodings[] = {ENC_QELWIN, ENC_VNUWIN, ENC_TCVN, ENC_VISCII};
@@ -118,13 +103,19 @@ const FaceEncoding *FaceEncoding::forEncoding(VietEncoding encoding)
 
 const FaceEncoding &FaceEncoding::forFace(std::string_view faceName)
 {
-    // A Windows-1252 spelling holds bytes that are not valid UTF-8; compare its UTF-8 form too.
-    std::string utf8;
-    for (const char c : faceName)
-        appendUtf8(utf8, windows1252().decode(std::uint8_t(c)));
-    for (const VietFace &face : kVietFaces) {
-        if (equalIgnoringAsciiCase(faceName, face.name) || equalIgnoringAsciiCase(utf8, face.name))
-            return *forEncoding(face.encoding);
+    // The faces are listed in Windows-1252; a UTF-8 spelling is matched against their UTF-8 form.
+    static const auto utf8Names = [] {
+        std::array<std::string, std::size(kDisplayFaces)> names;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (const char c : kDisplayFaces[i].name)
+                appendUtf8(names[i], windows1252().decode(std::uint8_t(c)));
+        }
+        return names;
+    }();
+    for (std::size_t i = 0; i < utf8Names.size(); ++i) {
+        if (equalIgnoringAsciiCase(faceName, kDisplayFaces[i].name)
+            || equalIgnoringAsciiCase(faceName, utf8Names[i]))
+            return *forEncoding(kDisplayFaces[i].encoding);
     }
     return windows1252();
 }

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/richeditcontrol.h"
 #include "resources/resourceids.h"
+#include "richtext/displayfaces.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/setencodingformatdialog.h"
@@ -24,19 +25,6 @@ namespace quorvane {
 namespace {
 
 using namespace qel;
-
-struct DisplayFace {
-    VietEncoding encoding;
-    const char *face; // Windows-1252, as face names are kept
-};
-
-constexpr DisplayFace kDisplayFaces[] = {
-    {ENC_QELWIN, "QEL Helv"},
-    {ENC_VISCII, "UHo\xE0i 1.1"},
-    {ENC_VNUWIN, "VNTime"},
-    {ENC_TCVN, ".VnTime"},
-    {ENC_VIQR, "Courier New"},
-};
 
 struct ConversionCommand {
     int command;
@@ -101,11 +89,8 @@ EncodingCommands::EncodingCommands(RichEditControl &editor, EncodingState &state
 
 QByteArray EncodingCommands::displayFace(VietEncoding encoding)
 {
-    for (const DisplayFace &row : kDisplayFaces) {
-        if (row.encoding == encoding)
-            return QByteArray(row.face);
-    }
-    return {};
+    const std::string_view face = rt::displayFace(encoding);
+    return QByteArray(face.data(), qsizetype(face.size()));
 }
 
 void EncodingCommands::ApplyEncodingFont(VietEncoding encoding)
