@@ -88,6 +88,16 @@ bool writeAll(int fd, const std::uint8_t *data, std::size_t size)
     return true;
 }
 
+// CONV_OK when text can be converted from `from` to `to`, else the code that refuses it.
+int routeCode(VietEncoding from, VietEncoding to)
+{
+    if (from == to)
+        return CONV_SAME_ENCODING;
+    if (!isVietEncoding(from) || !isVietEncoding(to))
+        return CONV_BAD_ENCODING;
+    return CONV_OK;
+}
+
 } // namespace
 
 struct CVietConverter::State {
@@ -417,10 +427,8 @@ int CVietConverter::ConvertStream(const std::string &inputPath, VietEncoding sou
     }();
     if (inputPath.empty() || output.empty())
         return CONV_EMPTY_PATH;
-    if (source == target)
-        return CONV_SAME_ENCODING;
-    if (!isVietEncoding(source) || !isVietEncoding(target))
-        return CONV_BAD_ENCODING;
+    if (const int code = routeCode(source, target); code != CONV_OK)
+        return code;
     if (sameIgnoringCase(inputPath, output))
         return CONV_SAME_FILE;
 
@@ -455,10 +463,8 @@ int CVietConverter::ConvertBlock(const char *source, std::size_t length, VietEnc
 {
     if (!buffersAllocated())
         return CONV_NO_MEMORY;
-    if (from == to)
-        return CONV_SAME_ENCODING;
-    if (!isVietEncoding(from) || !isVietEncoding(to))
-        return CONV_BAD_ENCODING;
+    if (const int code = routeCode(from, to); code != CONV_OK)
+        return code;
 
     d->reset(State::Mode::Block);
     if (mode == BLOCK_FROM_FILE) {
@@ -490,10 +496,8 @@ int CVietConverter::ConvertMemory(const char *data, std::size_t length, VietEnco
     output.clear();
     if (!buffersAllocated())
         return CONV_NO_MEMORY;
-    if (from == to)
-        return CONV_SAME_ENCODING;
-    if (!isVietEncoding(from) || !isVietEncoding(to))
-        return CONV_BAD_ENCODING;
+    if (const int code = routeCode(from, to); code != CONV_OK)
+        return code;
 
     d->reset(State::Mode::Memory);
     d->memory = reinterpret_cast<const std::uint8_t *>(data);
