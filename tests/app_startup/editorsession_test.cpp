@@ -7,7 +7,7 @@
 #include "app/mainframe.h"
 #include "resources/resourceids.h"
 
-#include "xdgfolders.h"
+#include "../support/xdgfolders.h"
 
 #include <QAction>
 #include <QFile>

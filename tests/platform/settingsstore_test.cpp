@@ -1,7 +1,7 @@
 // The settings store: file location, typed values, wrong types and sizes reading as absent.
 #include "platform/settingsstore.h"
 
-#include "xdgfolders.h"
+#include "../support/xdgfolders.h"
 
 #include <QDir>
 #include <QFile>
