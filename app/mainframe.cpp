@@ -5,6 +5,10 @@
 #include "app/colormenu.h"
 #include "app/doctype.h"
 #include "app/editorapp.h"
+#include "app/folivandoc.h"
+#include "app/folivanview.h"
+#include "app/helpwindow.h"
+#include "app/optionssheet.h"
 #include "resources/bardefinition.h"
 #include "resources/menudefinition.h"
 #include "resources/pictures.h"
@@ -12,11 +16,15 @@
 #include "resources/strings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSize>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
@@ -39,6 +47,8 @@ constexpr bool kHasPenServices = false;
 
 constexpr int kRulerHeight = 26;
 constexpr int kViewId = 59648;
+// The File menu lists this many recent files, as commands ID_FILE_MRU_FILE1 and on.
+constexpr int kRecentFileCommands = 4;
 
 DockSide sideOf(Qt::ToolBarArea area)
 {
@@ -96,6 +106,16 @@ QLabel *indicator(const QString &text)
     return label;
 }
 
+// The "printer changed" notification, which the format bar and the ruler also take for a
+// changed font list and changed system colours.
+void sendPrinterChanged(QWidget *bar)
+{
+    if (!bar)
+        return;
+    QEvent changed(CEditorApp::printerChangedEvent());
+    QCoreApplication::sendEvent(bar, &changed);
+}
+
 void showIndicator(QLabel *label, bool on)
 {
     label->setText(on ? label->property("indicatorText").toString() : QString());
@@ -117,6 +137,7 @@ CMainFrame::CMainFrame(CEditorApp &app, QWidget *parent) : CSnapInFrame(parent),
     placeholder->setObjectName(QString::number(kViewId));
     setCentralWidget(placeholder);
     qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::fontDatabaseChanged, this, &CMainFrame::OnFontChange);
 }
 
 CMainFrame::~CMainFrame()
@@ -261,7 +282,14 @@ void CMainFrame::createMenuBar()
                 menu->addSeparator();
             else
                 menu->addAction(m_commands->action(item.command));
+            if (item.command == ID_FILE_MRU_FILE1) {
+                m_fileMenu = menu;
+                m_recentFilePlaceholder = QString::fromUtf8(item.text);
+            }
         }
+        // The recent files go in before the menu's commands are updated.
+        if (menu == m_fileMenu)
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateRecentFileMenu);
         m_commands->watchMenu(menu);
     }
 }
@@ -282,6 +310,19 @@ void CMainFrame::registerFrameCommands()
     }
     m_commands->setHandler(ID_PEN_TOGGLE, CommandRoute::Frame, this, [this] { OnPenToggle(); });
     m_commands->setHandler(ID_CHAR_COLOR, CommandRoute::Frame, this, [this] { OnColor(); });
+    m_commands->setHandler(
+        ID_VIEW_OPTIONS, CommandRoute::Document, this, [this] { OnViewOptions(); },
+        [this](CommandState &state) { state.enable(activeDocument() != nullptr); });
+    for (int index = 0; index < kRecentFileCommands; ++index) {
+        m_commands->setHandler(
+            ID_FILE_MRU_FILE1 + index, CommandRoute::Application, this,
+            [this, index] { OnOpenRecentFile(index); },
+            [this, index](CommandState &state) {
+                state.enable(index < m_app.m_recentFiles.files().size());
+            });
+    }
+    for (const int help : {ID_HELP, ID_HELP_FINDER, ID_DEFAULT_HELP})
+        m_commands->setHandler(help, CommandRoute::Application, this, [this] { OnHelpFinder(); });
     m_commands->setHandler(ID_APP_ABOUT, CommandRoute::Application, this, [this] { OnAbout(); });
     m_commands->setHandler(ID_APP_EXIT, CommandRoute::Application, this, [this] { close(); });
 }
@@ -325,6 +366,109 @@ void CMainFrame::setView(QWidget *view)
 QWidget *CMainFrame::view() const
 {
     return centralWidget();
+}
+
+CFolivanView *CMainFrame::activeView() const
+{
+    return qobject_cast<CFolivanView *>(centralWidget());
+}
+
+CFolivanDoc *CMainFrame::activeDocument() const
+{
+    return findChild<CFolivanDoc *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void CMainFrame::showMessageText(const QString &text)
+{
+    m_statusBar->showMessage(text);
+}
+
+int CMainFrame::rulerWrapWidth() const
+{
+    const QPageSize paper(QLocale::system().measurementSystem() == QLocale::MetricSystem
+                              ? QPageSize::A4
+                              : QPageSize::Letter);
+    constexpr int kTwipsPerPoint = 20;
+    const int paperTwips = paper.sizePoints().width() * kTwipsPerPoint;
+    return paperTwips - m_app.m_pageMargins.left - m_app.m_pageMargins.right;
+}
+
+void CMainFrame::storeKindState(int kind)
+{
+    OnBarState(StoreBarState, kind);
+    if (CFolivanView *view = activeView(); view && kind != DT_NONE)
+        m_app.OptionsForType(kind).m_wordWrap = int(view->wrapMode());
+}
+
+void CMainFrame::OnViewOptions()
+{
+    CFolivanDoc *doc = activeDocument();
+    if (!doc)
+        return;
+    const int kind = doc->OptionsTypeOf(doc->m_docType);
+    storeKindState(kind);
+    if (!COptionsSheet::run(m_app, kind, this))
+        return;
+    emit autoWordSelectChanged(m_app.m_autoWordSelect);
+    OnBarState(ApplyBarState, kind);
+    CFolivanView *view = activeView();
+    if (view && kind != DT_NONE) {
+        const auto wrap = RichEditControl::WrapMode(m_app.OptionsForType(kind).m_wordWrap);
+        view->ChangeWrap(wrap, rulerWrapWidth(), *this);
+    }
+}
+
+void CMainFrame::updateRecentFileMenu()
+{
+    if (!m_fileMenu)
+        return;
+    const RecentFileList &recent = m_app.m_recentFiles;
+    QAction *first = m_commands->action(ID_FILE_MRU_FILE1);
+    for (int index = 1; index < kRecentFileCommands; ++index)
+        m_fileMenu->removeAction(m_commands->action(ID_FILE_MRU_FILE1 + index));
+    if (recent.files().isEmpty()) {
+        first->setText(m_recentFilePlaceholder);
+        return;
+    }
+    const QString currentDir = QDir::currentPath();
+    const QList<QAction *> items = m_fileMenu->actions();
+    QAction *before = items.value(items.indexOf(first) + 1);
+    for (int index = 0; index < std::min(int(recent.files().size()), kRecentFileCommands); ++index) {
+        QAction *entry = m_commands->action(ID_FILE_MRU_FILE1 + index);
+        entry->setText(recent.menuText(index, currentDir));
+        entry->setStatusTip(first->statusTip());
+        if (index > 0)
+            m_fileMenu->insertAction(before, entry);
+    }
+}
+
+void CMainFrame::OnOpenRecentFile(int index)
+{
+    CFolivanDoc *doc = activeDocument();
+    const QString path = m_app.m_recentFiles.files().value(index);
+    if (!doc || path.isEmpty())
+        return;
+    if (doc->OpenDocumentFile(path))
+        m_app.m_recentFiles.add(path);
+    else if (!QFileInfo::exists(path))
+        m_app.m_recentFiles.removeAt(m_app.m_recentFiles.files().indexOf(path));
+}
+
+void CMainFrame::OnHelpFinder()
+{
+    if (!m_helpWindow)
+        m_helpWindow = new CHelpWindow(this);
+    m_helpWindow->showContents();
+    if (m_helpWindow->isMinimized())
+        m_helpWindow->showNormal();
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
+CHelpWindow *CMainFrame::helpWindow() const
+{
+    return m_helpWindow;
 }
 
 QIcon CMainFrame::GetIconForType(int docType) const
@@ -431,15 +575,22 @@ void CMainFrame::ApplyBarLayout(const BarLayout &layout)
     m_commands->requestIdleUpdate();
 }
 
+void CMainFrame::OnFontChange()
+{
+    sendPrinterChanged(m_formatBar);
+}
+
 bool CMainFrame::event(QEvent *event)
 {
-    // A changed font list reaches the format bar as a printer change: it re-reads its fonts.
     if (event->type() == CEditorApp::fontChangeEvent()) {
-        QEvent changed(CEditorApp::printerChangedEvent());
-        QCoreApplication::sendEvent(m_formatBar, &changed);
+        OnFontChange();
         return true;
     }
-    return CSnapInFrame::event(event);
+    const bool handled = CSnapInFrame::event(event);
+    // Changed system colours reach the ruler as a printer change: it repaints in the new ones.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        sendPrinterChanged(m_rulerBar);
+    return handled;
 }
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)

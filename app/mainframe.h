@@ -5,13 +5,16 @@
 #include "app/commandmap.h"
 #include "platform/rectl.h"
 #include "snapin/snapinframe.h"
+#include "viet/messageline.h"
 
 #include <QIcon>
+#include <QPointer>
 
 #include <functional>
 #include <span>
 
 class QLabel;
+class QMenu;
 class QStatusBar;
 class QToolBar;
 
@@ -19,13 +22,17 @@ namespace quorvane {
 
 class CColorMenu;
 class CEditorApp;
+class CFolivanDoc;
+class CFolivanView;
+class CHelpWindow;
 
 // The one main frame of the process (a process-wide pointer is set while it exists). Builds
 // the menu bar, the standard toolbar, the format bar, the status bar and the ruler's place,
 // keeps the application's frame rectangle and maximized flag up to date, records and applies
-// the per-kind bar layouts, and answers the frame's own commands through its command map.
+// the per-kind bar layouts, and answers the frame's own commands through its command map
+// (Options, the recent files, help). Its status bar is the program's message line.
 // GUI thread only; created by the first document and destroyed at the end of the program.
-class CMainFrame : public CSnapInFrame {
+class CMainFrame : public CSnapInFrame, public MessageLine {
     Q_OBJECT
 
 public:
@@ -45,6 +52,12 @@ public:
     // takes ownership of `view`.
     void setView(QWidget *view);
     QWidget *view() const;
+    // The editing view in the client area and the document the frame holds, or nullptr.
+    CFolivanView *activeView() const;
+    CFolivanDoc *activeDocument() const;
+
+    // Shows `text` on the status line until the next message.
+    void showMessageText(const QString &text) override;
 
     CommandMap &commands() { return *m_commands; }
     QToolBar *toolBar() const { return m_toolBar; }
@@ -64,6 +77,21 @@ public:
 
     QIcon GetIconForType(int docType) const;
 
+    // The Options command: records the current kind's bars and wrap mode, runs the Options
+    // sheet and, when it is confirmed, applies the current kind's bars and wrap mode at once.
+    void OnViewOptions();
+    // The recent-file entries of the File menu: "&1 name" and on, or the disabled "Recent File"
+    // when the list is empty. Runs each time the File menu opens.
+    void updateRecentFileMenu();
+    // Opens recent file `index` as it is (no encoding detection); a file that is gone leaves
+    // the list once the document has reported it.
+    void OnOpenRecentFile(int index);
+    // Help, Help Topics and default help: the help window with its contents, raised when open.
+    void OnHelpFinder();
+    CHelpWindow *helpWindow() const;
+    // The width text wraps to in ruler mode: the default paper less the page margins.
+    int rulerWrapWidth() const;
+
     // Where About reads how many seconds its box stays; unset, the box's default.
     void setAboutSeconds(std::function<int()> seconds) { m_aboutSeconds = std::move(seconds); }
 
@@ -74,6 +102,8 @@ public:
 signals:
     // A file was dropped on the frame: open it as it is, without encoding detection.
     void openDocumentRequested(const QString &path);
+    // The Options sheet set automatic word selection; the view's control follows it.
+    void autoWordSelectChanged(bool on);
 
 protected:
     bool OnCreate() override;
@@ -98,6 +128,10 @@ private:
     void OnPenToggle();
     void OnColor();
     void OnAbout();
+    // Tells the format bar that the font list changed (as a printer change: it re-reads fonts).
+    void OnFontChange();
+    // Records the current kind's bars and wrap mode before the Options sheet.
+    void storeKindState(int kind);
     QList<QWidget *> layoutBars() const;
 
     CEditorApp &m_app;
@@ -107,6 +141,9 @@ private:
     QToolBar *m_formatBar = nullptr;
     QToolBar *m_rulerBar = nullptr;
     CColorMenu *m_colorMenu = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QString m_recentFilePlaceholder; // "Recent File", shown disabled while the list is empty
+    QPointer<CHelpWindow> m_helpWindow;
     QLabel *m_capsIndicator = nullptr;
     QLabel *m_numIndicator = nullptr;
     bool m_capsLock = false;

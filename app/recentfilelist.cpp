@@ -36,6 +36,35 @@ void RecentFileList::removeAt(int index)
         m_files.removeAt(index);
 }
 
+QString RecentFileList::menuText(int index, const QString &currentDir) const
+{
+    QString name = displayName(m_files.value(index), currentDir);
+    name.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
+}
+
+QString RecentFileList::displayName(const QString &path, const QString &currentDir, int maxLength)
+{
+    QString name = path;
+    const QString prefix = currentDir.endsWith(u'/') ? currentDir : currentDir + u'/';
+    if (!currentDir.isEmpty() && name.startsWith(prefix) && name.size() > prefix.size())
+        name = name.mid(prefix.size());
+    if (name.size() <= maxLength)
+        return name;
+
+    const QString root = name.startsWith(u'/') ? QStringLiteral("/") : QString();
+    const QString marker = root + QStringLiteral("...");
+    QStringList parts = name.mid(root.size()).split(u'/');
+    const QString fileName = parts.takeLast();
+    QString tail = u'/' + fileName;
+    if (marker.size() + tail.size() > maxLength)
+        return fileName;
+    // Folders are added from the file upwards while the whole still fits.
+    while (!parts.isEmpty() && marker.size() + parts.last().size() + 1 + tail.size() <= maxLength)
+        tail.prepend(u'/' + parts.takeLast());
+    return marker + tail;
+}
+
 void RecentFileList::read(const SettingsStore &store)
 {
     m_files.clear();
