@@ -298,16 +298,15 @@ TEST_F(RecentFiles, AFileThatIsGoneIsReportedAndLeavesTheList)
     EXPECT_EQ(recentEntries().size(), 1);
 }
 
-TEST_F(RecentFiles, AFileThatCannotBeReadStaysListed)
+TEST_F(RecentFiles, AnEntryThatCannotBeReadIsReportedButStaysListed)
 {
-    const QString locked = write(QStringLiteral("locked.txt"), "locked\n");
-    QFile::setPermissions(locked, QFileDevice::WriteOwner);
-    if (QFile(locked).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    m_app.m_recentFiles.add(locked);
+    // A folder stands for a file that exists but cannot be read as a document.
+    const QString folder = m_dir.filePath(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    m_app.m_recentFiles.add(folder);
     recentEntries().at(0)->trigger();
     EXPECT_EQ(m_boxes.texts.size(), 1);
-    EXPECT_EQ(m_app.m_recentFiles.files(), QStringList{locked});
+    EXPECT_EQ(m_app.m_recentFiles.files(), QStringList{folder});
 }
 
 // ---- Help ----

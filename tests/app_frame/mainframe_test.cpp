@@ -281,6 +281,20 @@ TEST_F(MainFrameTest, UpdatesRunWhenAMenuOpensAndWhenIdle)
     EXPECT_FALSE(action(32777)->isChecked());
 }
 
+TEST_F(MainFrameTest, ActivateFrameUpdatesTheCommandsAtOnce)
+{
+    bool enabled = true;
+    QObject owner;
+    m_frame->commands().setHandler(32777, CommandRoute::View, &owner, [] {},
+                                   [&](CommandState &state) { state.enable(enabled); });
+    ASSERT_TRUE(action(32777)->isEnabled());
+    enabled = false;
+    m_frame->toolBar()->hide();
+    m_frame->ActivateFrame(Qt::WindowNoState);
+    EXPECT_FALSE(action(32777)->isEnabled()) << "no wait for the idle moment";
+    EXPECT_FALSE(action(59392)->isChecked());
+}
+
 TEST_F(MainFrameTest, StandardToolbarShowsFifteenEntriesAndPenShowsTheRest)
 {
     const QList<int> first15{57600, 57601, 57603, 0, 57608, 57609, 0, 57636, 0,
