@@ -31,7 +31,7 @@ public:
     // Runs the sheet modally for a document of `optionsType` and, when the user confirms,
     // writes the unit, word selection, wrap modes and bar visibility into `app`. Returns
     // whether it was confirmed. The caller records the frame's layout before and applies the
-    // current kind's layout after, as the document does around this command.
+    // current kind's layout after (CMainFrame::OnViewOptions).
     static bool run(CEditorApp &app, int optionsType, QWidget *parent);
 
     void applyToApp(CEditorApp &app) const;
