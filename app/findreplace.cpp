@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <string>
 #include <vector>
@@ -163,22 +164,36 @@ void FindReplace::replaceAllFromDialog()
         return;
     m_round.active = false;
     const std::vector<TextMatch> matches = TextSearch(m_control, m_last).findAll();
-    if (!matches.empty()) {
-        // Replacing from the last match backwards leaves the positions of the others as found;
-        // the whole loop is one undo step.
-        QTextCursor step(m_control.document());
-        step.beginEditBlock();
-        int afterLast = 0;
-        for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
-            m_control.setSelection(match->start, match->end);
-            replaceSelectionWith(m_replacement);
-            if (match == matches.rbegin())
-                afterLast = m_control.textLength() - m_control.selectionEnd();
-        }
-        step.endEditBlock();
-        const int caret = m_control.textLength() - afterLast;
-        m_control.setSelection(caret, caret);
+    if (matches.empty()) {
+        finishedSearching();
+        return;
     }
+    // Qt lays out the text again after each replacement, which costs about as much as laying
+    // out 256 characters afresh; with more replacements than that the layout is suspended (a
+    // null page size, which the layout ignores) and the whole text left to Qt's lazy pass.
+    constexpr qsizetype kCharsPerReplacement = 256;
+    QTextDocument &document = *m_control.document();
+    const QSizeF pageSize = document.pageSize();
+    const bool suspendLayout = qsizetype(matches.size()) * kCharsPerReplacement >= m_control.textLength();
+    if (suspendLayout)
+        document.setPageSize(QSizeF(0, 0));
+    // Replacing from the last match backwards leaves the positions of the others as found;
+    // the whole loop is one undo step.
+    QTextCursor step(&document);
+    step.beginEditBlock();
+    int afterLast = 0;
+    for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
+        m_control.setSelection(match->start, match->end);
+        replaceSelectionWith(m_replacement);
+        if (match == matches.rbegin())
+            afterLast = m_control.textLength() - m_control.selectionEnd();
+    }
+    step.endEditBlock();
+    // The caret moves before the layout resumes, or Qt would lay out the text twice.
+    const int caret = m_control.textLength() - afterLast;
+    m_control.setSelection(caret, caret);
+    if (suspendLayout)
+        document.setPageSize(pageSize);
     finishedSearching();
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace quorvane {
@@ -261,6 +262,18 @@ TEST_F(FindReplaceTest, ReplaceAllWithLongerTextKeepsEveryMatch)
     press("replaceAll");
     EXPECT_EQ(control->text(), QByteArray("aa-aa-aa"));
     EXPECT_EQ(selection(), (TextMatch{8, 8}));
+}
+
+TEST_F(FindReplaceTest, ReplaceAllOfFewMatchesInALongText)
+{
+    const std::string padding(2000, ' ');
+    setText("QEL Helv", padding + "an\ran" + padding, 0);
+    ask(ID_EDIT_REPLACE, QStringLiteral("an"), QStringLiteral("ăn"));
+    press("replaceAll");
+    EXPECT_EQ(control->text(), QByteArray::fromStdString(padding + "\xE6n\r\xE6n" + padding));
+    EXPECT_EQ(selection(), (TextMatch{2005, 2005}));
+    control->undo();
+    EXPECT_EQ(control->text(), QByteArray::fromStdString(padding + "an\ran" + padding));
 }
 
 TEST_F(FindReplaceTest, ReadOnlyTextIsNotReplaced)
