@@ -287,11 +287,11 @@ void CMainFrame::createMenuBar()
                 m_recentFilePlaceholder = QString::fromUtf8(item.text);
             }
         }
-        // The recent files go in before the menu's commands are updated.
-        if (menu == m_fileMenu)
-            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateRecentFileMenu);
         m_commands->watchMenu(menu);
     }
+    connect(&m_app.m_recentFiles, &RecentFileList::changed, this,
+            &CMainFrame::updateRecentFileMenu);
+    updateRecentFileMenu();
 }
 
 void CMainFrame::registerFrameCommands()
@@ -422,24 +422,23 @@ void CMainFrame::updateRecentFileMenu()
 {
     if (!m_fileMenu)
         return;
-    const RecentFileList &recent = m_app.m_recentFiles;
+    const QStringList &files = m_app.m_recentFiles.files();
     QAction *first = m_commands->action(ID_FILE_MRU_FILE1);
     for (int index = 1; index < kRecentFileCommands; ++index)
         m_fileMenu->removeAction(m_commands->action(ID_FILE_MRU_FILE1 + index));
-    if (recent.files().isEmpty()) {
-        first->setText(m_recentFilePlaceholder);
-        return;
-    }
+    first->setText(m_recentFilePlaceholder);
+
     const QString currentDir = QDir::currentPath();
     const QList<QAction *> items = m_fileMenu->actions();
     QAction *before = items.value(items.indexOf(first) + 1);
-    for (int index = 0; index < std::min(int(recent.files().size()), kRecentFileCommands); ++index) {
+    for (int index = 0; index < std::min(int(files.size()), kRecentFileCommands); ++index) {
         QAction *entry = m_commands->action(ID_FILE_MRU_FILE1 + index);
-        entry->setText(recent.menuText(index, currentDir));
+        entry->setText(m_app.m_recentFiles.menuText(index, currentDir));
         entry->setStatusTip(first->statusTip());
         if (index > 0)
             m_fileMenu->insertAction(before, entry);
     }
+    m_commands->updateActions(m_fileMenu->actions());
 }
 
 void CMainFrame::OnOpenRecentFile(int index)

@@ -81,7 +81,7 @@ public:
     // sheet and, when it is confirmed, applies the current kind's bars and wrap mode at once.
     void OnViewOptions();
     // The recent-file entries of the File menu: "&1 name" and on, or the disabled "Recent File"
-    // when the list is empty. Runs each time the File menu opens.
+    // when the list is empty. Runs whenever the list changes.
     void updateRecentFileMenu();
     // Opens recent file `index` as it is (no encoding detection); a file that is gone leaves
     // the list once the document has reported it.

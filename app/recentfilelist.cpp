@@ -17,7 +17,7 @@ QString entryName(int index)
 
 } // namespace
 
-RecentFileList::RecentFileList(int size) : m_size(size) {}
+RecentFileList::RecentFileList(int size, QObject *parent) : QObject(parent), m_size(size) {}
 
 void RecentFileList::add(const QString &path)
 {
@@ -28,12 +28,15 @@ void RecentFileList::add(const QString &path)
     m_files.prepend(absolute);
     while (m_files.size() > m_size)
         m_files.removeLast();
+    emit changed();
 }
 
 void RecentFileList::removeAt(int index)
 {
-    if (index >= 0 && index < m_files.size())
-        m_files.removeAt(index);
+    if (index < 0 || index >= m_files.size())
+        return;
+    m_files.removeAt(index);
+    emit changed();
 }
 
 QString RecentFileList::menuText(int index, const QString &currentDir) const
@@ -73,6 +76,7 @@ void RecentFileList::read(const SettingsStore &store)
         if (file && !file->isEmpty() && !m_files.contains(*file))
             m_files.append(*file);
     }
+    emit changed();
 }
 
 void RecentFileList::write(SettingsStore &store) const

@@ -1,6 +1,7 @@
 // The recent-file list of the File menu, kept in the settings store as "File1" to "FileN".
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -8,10 +9,13 @@ namespace quorvane {
 
 class SettingsStore;
 
-// Most recent first, at most `size` entries, no duplicates. GUI thread only.
-class RecentFileList {
+// Most recent first, at most `size` entries, no duplicates. Owned by the application object;
+// GUI thread only.
+class RecentFileList : public QObject {
+    Q_OBJECT
+
 public:
-    explicit RecentFileList(int size);
+    explicit RecentFileList(int size, QObject *parent = nullptr);
 
     int size() const { return m_size; }
     const QStringList &files() const { return m_files; }
@@ -34,6 +38,10 @@ public:
     void read(const SettingsStore &store);
     // Writes the entries and removes stale ones beyond them.
     void write(SettingsStore &store) const;
+
+signals:
+    // The entries changed (added, moved up, removed or read).
+    void changed();
 
 private:
     int m_size;

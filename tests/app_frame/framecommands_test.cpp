@@ -100,10 +100,9 @@ protected:
     QAction *action(int id) const { return frame()->commands().action(id); }
     QMenu *fileMenu() const { return frame()->menuBar()->actions().at(0)->menu(); }
 
-    // The File menu's recent-file entries as the user sees them when the menu opens.
+    // The File menu's recent-file entries; the menu follows the list without being opened.
     QList<QAction *> recentEntries() const
     {
-        emit fileMenu()->aboutToShow();
         QList<QAction *> entries;
         for (QAction *item : fileMenu()->actions()) {
             const int id = item->data().toInt();
