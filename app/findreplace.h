@@ -40,8 +40,6 @@ public:
 
     // The dialog once it has been opened.
     FindReplaceDialog *dialog() const { return m_dialog; }
-    // The last search asked for (its text is empty before the first).
-    const SearchRequest &lastRequest() const { return m_last; }
 
 private:
     // Where a round of searching began (the selection's start going down, its end going up) and

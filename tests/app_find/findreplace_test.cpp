@@ -100,6 +100,8 @@ TEST_F(FindReplaceTest, FindNextWithoutASearchOpensTheFindDialog)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->mode(), FindReplaceDialog::Mode::Find);
     EXPECT_EQ(dialog->request().what, QStringLiteral("two"));
+    EXPECT_FALSE(dialog->findChild<QPushButton *>(QStringLiteral("replaceAll"))->isVisible());
+    EXPECT_TRUE(dialog->findChild<QRadioButton *>(QStringLiteral("up"))->isVisible());
     EXPECT_EQ(selection(), (TextMatch{4, 7}));
     EXPECT_TRUE(boxes.shown.isEmpty());
 }

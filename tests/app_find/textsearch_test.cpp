@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 namespace quorvane {
@@ -65,6 +66,11 @@ const SearchRow kRows[] = {
     {"vnu_capital_held_as_the_face_holds_it", "VNTime", "Ti\xC6ng", u"TiẾng", true, false, true, 0, -1, TextMatch{0, 5}},
     {"vni_in_ansi_face_ignoring_case", "Courier New", "VIE\xC4T", u"vieät", false, false, true, 0, -1, TextMatch{0, 5}},
 };
+
+void PrintTo(const SearchRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class SearchTable : public testing::TestWithParam<SearchRow> {};
 
