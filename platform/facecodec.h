@@ -34,6 +34,11 @@ public:
     // `text` as this face holds it: NFC-normalised, characters it cannot hold as "?".
     QString holdable(const QString &text) const;
 
+    // The document characters `text` as Unicode text for other programs: paragraph and line
+    // breaks as line feeds, a private-use character as the Windows-1252 character of its byte
+    // (nothing for a control code or a code page hole), embedded objects left out.
+    static QString plainText(QStringView text);
+
     // True for the characters that separate words: blank, tab, line feed (U+2028 in the
     // document), vertical tab, form feed, carriage return, the paragraph break and an embedded
     // object (which reads as a blank in the control's bytes).

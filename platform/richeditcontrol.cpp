@@ -27,7 +27,10 @@ using namespace qel::rt;
 namespace {
 
 const QString kRtfMime = QStringLiteral("text/rtf");
-const QStringList kRtfMimes{kRtfMime, QStringLiteral("application/rtf"), QStringLiteral("text/richtext")};
+// RTF in the order a paste prefers it: the native contents of another control of this program
+// first, then what other programs offer.
+const QStringList kRtfMimes{RichEditControl::kNativeMime, kRtfMime, QStringLiteral("application/rtf"),
+                            QStringLiteral("text/richtext")};
 
 // Edits of at least this many characters leave the layout to Qt's lazy pass.
 constexpr qsizetype kLargeEdit = 64 * 1024;
@@ -440,24 +443,31 @@ void RichEditControl::inputMethodEvent(QInputMethodEvent *event)
 
 bool RichEditControl::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasText()
+    return source->hasText() || source->hasHtml()
         || std::any_of(kRtfMimes.begin(), kRtfMimes.end(), [source](const QString &mime) { return source->hasFormat(mime); });
 }
 
 void RichEditControl::insertFromMimeData(const QMimeData *source)
 {
     for (const QString &mime : kRtfMimes) {
-        if (source->hasFormat(mime)) {
-            const QByteArray rtf = source->data(mime);
-            streamIn(StreamFormat::Rtf, std::string_view(rtf.constData(), std::size_t(rtf.size())), true);
+        const QByteArray rtf = source->hasFormat(mime) ? source->data(mime) : QByteArray();
+        const std::string_view data(rtf.constData(), std::size_t(rtf.size()));
+        // Data under an RTF type that is not RTF (enriched text, say) leaves it to the next type.
+        if (RtfReader::looksLikeRtf(data)) {
+            streamIn(StreamFormat::Rtf, data, true);
             ensureCursorVisible();
             return;
         }
     }
-    if (!source->hasText())
-        return;
     // Pasted lines become paragraphs; everything goes through the face of the insertion point.
-    QString text = source->text();
+    // Markup offered without its text is pasted as the text it shows.
+    QString text;
+    if (source->hasText())
+        text = source->text();
+    else if (source->hasHtml())
+        text = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    else
+        return;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     text.replace(QChar(u'\n'), QChar(u'\r'));
     text.replace(QChar::ParagraphSeparator, QChar(u'\r'));
@@ -470,8 +480,10 @@ void RichEditControl::insertFromMimeData(const QMimeData *source)
 QMimeData *RichEditControl::createMimeDataFromSelection() const
 {
     auto *mime = new QMimeData;
-    mime->setData(kRtfMime, streamOut(StreamFormat::Rtf, true));
-    mime->setText(textCursor().selection().toPlainText());
+    const QByteArray rtf = streamOut(StreamFormat::Rtf, true);
+    mime->setData(kNativeMime, rtf);
+    mime->setData(kRtfMime, rtf);
+    mime->setText(FaceCodec::plainText(textCursor().selectedText()));
     return mime;
 }
 

@@ -22,15 +22,19 @@ namespace quorvane {
 // break between paragraphs and byte 0A a line break inside one.
 //
 // Text typed or pasted as Unicode is NFC-normalised and stored as the bytes the face at the
-// insertion point gives it ("?" for a character the face cannot hold). Copy and paste between
-// controls carry RTF, so bytes and formats survive them. Every change of the text, whoever
-// makes it, is followed by QTextEdit::textChanged(). GUI thread only.
+// insertion point gives it ("?" for a character the face cannot hold). Copying offers the
+// selection as RTF, as Unicode text, and as the native contents of this program (our RTF under
+// a private type, pasted before anything else), so bytes and formats survive a copy between
+// controls. Every change of the text, whoever makes it, is followed by
+// QTextEdit::textChanged(). GUI thread only.
 class RichEditControl : public QTextEdit {
     Q_OBJECT
 
 public:
     enum class StreamFormat { Text, Rtf };
     enum class WrapMode { None = 0, Window = 1, FixedWidth = 2 };
+    // The clipboard type of the native contents.
+    static inline const QString kNativeMime = QStringLiteral("application/x-quorvane-richtext");
 
     explicit RichEditControl(QWidget *parent = nullptr);
     ~RichEditControl() override;

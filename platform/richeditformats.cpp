@@ -69,6 +69,17 @@ bool sameTabs(const PARAFORMAT &a, const PARAFORMAT &b)
 
 } // namespace
 
+std::uint32_t RichEditFormats::colorRef(const QColor &color)
+{
+    return std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8
+        | std::uint32_t(color.blue()) << 16;
+}
+
+QColor RichEditFormats::color(std::uint32_t colorRef)
+{
+    return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
+}
+
 QString RichEditFormats::faceName(const CHARFORMAT &format)
 {
     return QString::fromStdU32String(FaceEncoding::windows1252().decode(format.faceName()));
@@ -90,10 +101,8 @@ QTextCharFormat RichEditFormats::toQt(const CHARFORMAT &format)
     qt.setFontItalic(format.dwEffects & CFE_ITALIC);
     qt.setFontUnderline(format.dwEffects & CFE_UNDERLINE);
     qt.setFontStrikeOut(format.dwEffects & CFE_STRIKEOUT);
-    if (!(format.dwEffects & CFE_AUTOCOLOR)) {
-        const std::uint32_t c = format.crTextColor;
-        qt.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
-    }
+    if (!(format.dwEffects & CFE_AUTOCOLOR))
+        qt.setForeground(color(format.crTextColor));
     qt.setVerticalAlignment(format.yOffset > 0   ? QTextCharFormat::AlignSuperScript
                             : format.yOffset < 0 ? QTextCharFormat::AlignSubScript
                                                  : QTextCharFormat::AlignNormal);
@@ -121,9 +130,7 @@ CHARFORMAT RichEditFormats::fromQt(const QTextCharFormat &qt, const QString &fac
     if (qt.boolProperty(Protected))
         format.dwEffects |= CFE_PROTECTED;
     if (qt.hasProperty(QTextFormat::ForegroundBrush)) {
-        const QColor c = qt.foreground().color();
-        format.crTextColor = std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8
-            | std::uint32_t(c.blue()) << 16;
+        format.crTextColor = colorRef(qt.foreground().color());
     } else {
         format.dwEffects |= CFE_AUTOCOLOR;
     }

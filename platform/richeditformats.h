@@ -4,6 +4,7 @@
 #include "richtext/charformat.h"
 #include "richtext/paraformat.h"
 
+#include <QColor>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -18,6 +19,10 @@ class RichEditFormats {
 public:
     // Qt's text formats carry lengths in pixels of the screen; twips convert at this resolution.
     static constexpr qreal kDotsPerInch = 96.0;
+
+    // A colour as the record keeps it (0x00BBGGRR) and back.
+    static std::uint32_t colorRef(const QColor &color);
+    static QColor color(std::uint32_t colorRef);
 
     // The face name as Qt spells it (the record holds Windows-1252 bytes).
     static QString faceName(const qel::rt::CHARFORMAT &format);
