@@ -5,11 +5,13 @@
 #include "app/commandmap.h"
 #include "app/datetimedialog.h"
 #include "app/editorapp.h"
+#include "app/fontdialog.h"
 #include "app/pagesetupdialog.h"
 #include "app/paragraphdialog.h"
 #include "app/tabsdialog.h"
 #include "platform/dialogrunner.h"
 #include "platform/facecodec.h"
+#include "platform/richeditformats.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 #include "viet/encodingcommands.h"
@@ -25,6 +27,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimerEvent>
 
 namespace quorvane {
 
@@ -37,6 +41,8 @@ constexpr int kDefaultHeight = 200; // twips: 10 points
 constexpr int kCentimetreUnit = 1;
 constexpr int kHundredthsOfMmPerInch = 2540;
 constexpr int kThousandthsOfInchPerInch = 1000;
+constexpr int kTwipsPerPoint = 20;
+constexpr int kItemDelay = 1000; // milliseconds from the last change to the item update
 
 // The context menu; 0 is a separator. Without pen services there are no keystroke items.
 struct ContextItem {
@@ -98,12 +104,117 @@ CFolivanView::CFolivanView(QWidget *parent)
     LoadDefaultFormat(m_defaultRichFormat, IDS_RICH_FONT_NAME);
     m_defaultParaFormat = selectionParaFormat();
     m_defaultParaFormat.cTabCount = 0;
-    if (CEditorApp *app = CEditorApp::instance())
+    m_printer = std::make_unique<QPrinter>();
+    if (CEditorApp *app = CEditorApp::instance()) {
         m_margins = app->m_pageMargins;
+        if (app->m_cmdLinePrinter) {
+            m_printer->setPrinterName(app->m_cmdLinePrinter->device);
+            m_printerIsDefault = false;
+        }
+        app->addPrinterWatcher(this);
+    }
+    OnPrinterChanged();
     setViewportMargins(kInsetLeft, kInsetTop, 0, 0);
+    connect(this, &QTextEdit::textChanged, this, &CFolivanView::OnChange);
+    const auto forgetFormat = [this] { m_updateFormat.reset(); };
+    connect(document(), &QTextDocument::contentsChanged, this, forgetFormat);
+    connect(this, &QTextEdit::cursorPositionChanged, this, forgetFormat);
+    connect(this, &QTextEdit::selectionChanged, this, forgetFormat);
+    connect(this, &QTextEdit::currentCharFormatChanged, this, forgetFormat);
 }
 
-CFolivanView::~CFolivanView() = default;
+CFolivanView::~CFolivanView()
+{
+    // The control's teardown must not reach this part of the object.
+    document()->disconnect(this);
+    disconnect(this, nullptr, this, nullptr);
+    if (CEditorApp *app = CEditorApp::instance())
+        app->removePrinterWatcher(this);
+    if (m_itemTimer)
+        OnItemTimer();
+}
+
+void CFolivanView::setItemUpdater(QObject *owner, std::function<void()> update)
+{
+    m_itemUpdaterOwner = owner;
+    m_itemUpdater = std::move(update);
+}
+
+void CFolivanView::updateAllItems()
+{
+    if (m_itemUpdaterOwner && m_itemUpdater)
+        m_itemUpdater();
+}
+
+void CFolivanView::OnChange()
+{
+    if (m_itemTimer)
+        killTimer(m_itemTimer);
+    m_itemTimer = startTimer(kItemDelay);
+    if (m_itemTimer)
+        m_itemUpdatePending = true;
+    else
+        updateAllItems();
+}
+
+void CFolivanView::OnItemTimer()
+{
+    killTimer(m_itemTimer);
+    m_itemTimer = 0;
+    if (m_itemUpdatePending)
+        updateAllItems();
+    m_itemUpdatePending = false;
+}
+
+void CFolivanView::timerEvent(QTimerEvent *event)
+{
+    if (m_itemTimer && event->timerId() == m_itemTimer)
+        OnItemTimer();
+    else
+        RichEditControl::timerEvent(event);
+}
+
+int CFolivanView::printerLineWidth() const
+{
+    return m_paperSize.width() - m_margins.left - m_margins.right;
+}
+
+void CFolivanView::OnPrinterChanged()
+{
+    const CEditorApp *app = CEditorApp::instance();
+    if (app && m_printerIsDefault && !app->m_defaultPrinter.isEmpty()
+        && m_printer->outputFormat() == QPrinter::NativeFormat)
+        m_printer->setPrinterName(app->m_defaultPrinter);
+    const QSizeF points = m_printer->pageLayout().fullRect(QPageLayout::Point).size();
+    m_paperSize = QSize(qRound(points.width() * kTwipsPerPoint), qRound(points.height() * kTwipsPerPoint));
+    if (wrapMode() == WrapMode::FixedWidth)
+        setWrap(WrapMode::FixedWidth, printerLineWidth());
+}
+
+void CFolivanView::noteChosenPrinter()
+{
+    const CEditorApp *app = CEditorApp::instance();
+    m_printerIsDefault = app && !app->m_cmdLinePrinter && m_printer->outputFormat() == QPrinter::NativeFormat
+        && m_printer->printerName() == app->m_defaultPrinter;
+}
+
+void CFolivanView::OnSettingChange(const QString &section)
+{
+    CEditorApp *app = CEditorApp::instance();
+    if (app && !m_inPrint && section.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0)
+        app->BroadcastPrinterChange(true);
+}
+
+void CFolivanView::changeEvent(QEvent *event)
+{
+    RichEditControl::changeEvent(event);
+    // The system announces no change of the default printer; the view looks for one whenever
+    // its window becomes active.
+    const CEditorApp *app = CEditorApp::instance();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && app
+        && QPrinterInfo::defaultPrinterName() != app->m_defaultPrinter)
+        OnSettingChange(QStringLiteral("windows"));
+}
 
 void CFolivanView::attachEncodingCommands(EncodingState &state, VietSettings &settings,
                                           MessageLine &line)
@@ -159,6 +270,45 @@ DocumentLinks CFolivanView::documentLinks()
     links.isPlainFormatted = [this] { return IsPlainFormatted(); };
     links.applyDefaultFormats = [this](bool text) { ApplyDefaultFormats(text); };
     return links;
+}
+
+void CFolivanView::OnEditClear()
+{
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+void CFolivanView::OnFormatFont()
+{
+    FontDialog dialog(selectionCharFormat(), palette(), window());
+    if (execDialog(dialog) == QDialog::Accepted)
+        setSelectionCharFormat(dialog.charFormat());
+}
+
+void CFolivanView::OnCharEffect(std::uint32_t effect)
+{
+    const CHARFORMAT current = selectionCharFormat();
+    CHARFORMAT change;
+    change.dwMask = effect; // the effect bits of bold, italic and underline equal their mask bits
+    if (!(current.dwMask & effect) || !(current.dwEffects & effect))
+        change.dwEffects = effect;
+    setSelectionCharFormat(change);
+}
+
+void CFolivanView::OnParaAlign(std::uint16_t alignment)
+{
+    PARAFORMAT format;
+    format.dwMask = PFM_ALIGNMENT;
+    format.wAlignment = alignment;
+    setSelectionParaFormat(format);
+}
+
+const CHARFORMAT &CFolivanView::selectionFormatForUpdate()
+{
+    if (!m_updateFormat)
+        m_updateFormat = selectionCharFormat();
+    return *m_updateFormat;
 }
 
 void CFolivanView::OnInsertDateTime()
@@ -229,7 +379,7 @@ void CFolivanView::OnPageSetup()
     const QPageLayout::Unit unit = centimetres ? QPageLayout::Millimeter : QPageLayout::Inch;
     const double perUnit = centimetres ? 100.0 : 1000.0;
 
-    QPrinter printer;
+    QPrinter &printer = *m_printer;
     if (!printer.isValid()) {
         PageSetupDialog own(m_margins, app->m_unitTable, app->m_unitIndex, window());
         if (execDialog(own) == QDialog::Accepted)
@@ -243,6 +393,7 @@ void CFolivanView::OnPageSetup()
     QPageSetupDialog dialog(&printer, window());
     if (execDialog(dialog) != QDialog::Accepted)
         return;
+    noteChosenPrinter();
     const QMarginsF chosen = printer.pageLayout().margins(unit);
     auto back = [&](double value) { return fromPageSetupUnits(qRound(value * perUnit), scale); };
     setPageMargins({back(chosen.left()), back(chosen.top()), back(chosen.right()),
@@ -256,9 +407,7 @@ void CFolivanView::OnColor(int id)
     if (id == ID_COLOR_AUTOMATIC) {
         format.dwEffects = CFE_AUTOCOLOR;
     } else {
-        const QColor color = CColorMenu::colorOf(id, palette());
-        format.crTextColor = std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8
-            | std::uint32_t(color.blue()) << 16;
+        format.crTextColor = RichEditFormats::colorRef(CColorMenu::colorOf(id, palette()));
     }
     setSelectionCharFormat(format);
 }
@@ -279,7 +428,7 @@ void CFolivanView::OnKeystroke(int id)
 void CFolivanView::OnFilePrint(bool direct)
 {
     m_inPrint = true;
-    QPrinter printer;
+    QPrinter &printer = *m_printer;
     printer.setPageMargins(QMarginsF(double(m_margins.left) / kTwipsPerInch,
                                      double(m_margins.top) / kTwipsPerInch,
                                      double(m_margins.right) / kTwipsPerInch,
@@ -289,6 +438,8 @@ void CFolivanView::OnFilePrint(bool direct)
     if (!direct) {
         QPrintDialog dialog(&printer, window());
         print = execDialog(dialog) == QDialog::Accepted;
+        if (print)
+            noteChosenPrinter();
     }
     if (print)
         printPages(printer, false);
@@ -341,8 +492,7 @@ void CFolivanView::printPages(QPrinter &printer, bool guides)
 
 void CFolivanView::OnFilePrintPreview()
 {
-    QPrinter printer;
-    QPrintPreviewDialog preview(&printer, window());
+    QPrintPreviewDialog preview(m_printer.get(), window());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *target) { printPages(*target, true); });
     execDialog(preview);
@@ -393,6 +543,27 @@ void CFolivanView::contextMenuEvent(QContextMenuEvent *event)
     showContextMenu(event->globalPos());
 }
 
+bool CFolivanView::event(QEvent *event)
+{
+    // A key of the accelerator table runs its command (Ctrl+V pastes with detection) instead
+    // of the text edit's own handling of that key.
+    if (event->type() == CEditorApp::printerChangedEvent()) {
+        OnPrinterChanged();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+        const QList<QAction *> actions = window()->actions();
+        if (std::any_of(actions.begin(), actions.end(), [&key](const QAction *action) {
+                return action->isEnabled() && action->shortcuts().contains(key);
+            })) {
+            event->ignore();
+            return true;
+        }
+    }
+    return RichEditControl::event(event);
+}
+
 void CFolivanView::keyPressEvent(QKeyEvent *event)
 {
     // Shift+F10 opens the context menu at the end of the selection, wherever the mouse is.
@@ -415,12 +586,63 @@ void CFolivanView::registerCommands(CommandMap &commands)
     commands.setHandler(ID_FORMAT_PARAGRAPH, view, this, [this] { OnFormatParagraph(); });
     commands.setHandler(ID_FORMAT_TABS, view, this, [this] { OnFormatTabs(); });
     commands.setHandler(ID_FILE_PAGE_SETUP, view, this, [this] { OnPageSetup(); });
-    for (int id = ID_COLOR_FIRST; id <= ID_COLOR_AUTOMATIC; ++id)
+    for (int id = ID_COLOR_FIRST; id < ID_COLOR_AUTOMATIC; ++id)
         commands.setHandler(id, view, this, [this, id] { OnColor(id); });
+    commands.setHandler(
+        ID_COLOR_AUTOMATIC, view, this, [this] { OnColor(ID_COLOR_AUTOMATIC); },
+        [this](CommandState &state) {
+            const CHARFORMAT &format = selectionFormatForUpdate();
+            state.setCheck((format.dwMask & CFM_COLOR) && (format.dwEffects & CFE_AUTOCOLOR));
+        });
     for (const Keystroke &key : kKeystrokes)
         commands.setHandler(key.id, view, this, [this, id = key.id] { OnKeystroke(id); });
+    registerEditCommands(commands);
     if (m_encodingCommands)
         registerEncodingCommands(commands);
+}
+
+void CFolivanView::registerEditCommands(CommandMap &commands)
+{
+    const auto view = CommandRoute::View;
+    const auto editable = [this](CommandState &state) { state.enable(!isReadOnly()); };
+    const auto selectionEditable = [this](CommandState &state) {
+        state.enable(!isReadOnly() && textCursor().hasSelection());
+    };
+    commands.setHandler(ID_EDIT_CUT, view, this, [this] { cut(); }, selectionEditable);
+    commands.setHandler(ID_EDIT_CLEAR, view, this, [this] { OnEditClear(); }, selectionEditable);
+    commands.setHandler(
+        ID_EDIT_COPY, view, this, [this] { copy(); },
+        [this](CommandState &state) { state.enable(textCursor().hasSelection()); });
+    commands.setHandler(
+        ID_EDIT_UNDO, view, this, [this] { undo(); },
+        [this](CommandState &state) { state.enable(!isReadOnly() && canUndo()); });
+    commands.setHandler(
+        ID_EDIT_SELECT_ALL, view, this, [this] { selectAll(); },
+        [this](CommandState &state) { state.enable(textLength() > 0); });
+    commands.setHandler(ID_FORMAT_FONT, view, this, [this] { OnFormatFont(); }, editable);
+
+    constexpr std::pair<int, std::uint32_t> kEffects[] = {
+        {ID_CHAR_BOLD, CFE_BOLD}, {ID_CHAR_ITALIC, CFE_ITALIC}, {ID_CHAR_UNDERLINE, CFE_UNDERLINE}};
+    for (const auto &[id, effect] : kEffects) {
+        commands.setHandler(id, view, this, [this, effect] { OnCharEffect(effect); },
+                            [this, effect](CommandState &state) {
+                                state.enable(!isReadOnly());
+                                const CHARFORMAT &format = selectionFormatForUpdate();
+                                state.setCheck((format.dwMask & effect) && (format.dwEffects & effect));
+                            });
+    }
+    // Alignment means nothing to lines that do not wrap.
+    constexpr std::pair<int, std::uint16_t> kAlignments[] = {
+        {ID_PARA_LEFT, PFA_LEFT}, {ID_PARA_CENTER, PFA_CENTER}, {ID_PARA_RIGHT, PFA_RIGHT}};
+    for (const auto &[id, alignment] : kAlignments) {
+        commands.setHandler(id, view, this, [this, alignment] { OnParaAlign(alignment); },
+                            [this, alignment](CommandState &state) {
+                                state.enable(!isReadOnly() && wrapMode() != WrapMode::None);
+                                const PARAFORMAT format = selectionParaFormat();
+                                state.setCheck((format.dwMask & PFM_ALIGNMENT)
+                                               && format.wAlignment == alignment);
+                            });
+    }
 }
 
 void CFolivanView::registerEncodingCommands(CommandMap &commands)
@@ -433,7 +655,9 @@ void CFolivanView::registerEncodingCommands(CommandMap &commands)
         [&encoding](CommandState &state) { state.enable(encoding.canTryNextGuess()); });
     commands.setHandler(ID_ENC_SET_CURRENT, view, this,
                         [&encoding] { encoding.OnSetCurrentFormat(); });
-    commands.setHandler(ID_EDIT_PASTE, view, this, [&encoding] { encoding.OnPaste(); });
+    commands.setHandler(
+        ID_EDIT_PASTE, view, this, [&encoding] { encoding.OnPaste(); },
+        [this](CommandState &state) { state.enable(!isReadOnly() && canPaste()); });
     // The conversion commands are the identifiers of the Encoding range that have a target.
     for (int id = ID_ENC_TO_QELWIN; id <= ID_ENC_TO_VNIWIN; ++id) {
         if (EncodingCommands::conversionTarget(id) != qel::ENC_NONVIET)

@@ -7,8 +7,12 @@
 
 #include <QLineF>
 #include <QList>
+#include <QPointer>
+#include <QSize>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QPrinter;
@@ -52,6 +56,13 @@ public:
     // Registers the view's commands with the frame's command map.
     void registerCommands(CommandMap &commands);
 
+    // Stock commands: Clear deletes the selection (undoable); Bold, Italic and Underline set
+    // their effect on the selection unless all of it has it already, then they clear it.
+    void OnEditClear();
+    void OnFormatFont();
+    void OnCharEffect(std::uint32_t effect);
+    void OnParaAlign(std::uint16_t alignment);
+
     void OnInsertDateTime();
     void OnFormatParagraph();
     void OnFormatTabs();
@@ -76,6 +87,26 @@ public:
     // A change of wrap mode, announced on `line` while the text is laid out again.
     void ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line);
 
+    // The printer the view prints on and lays its page out for: the command line's printer,
+    // else the system's default; Print and Page Setup change it.
+    QPrinter &printer() { return *m_printer; }
+    // The printer changed ("FolivanPrinterChanged"): takes the paper of the current printer and,
+    // when the text wraps to the page, lays it out for the new line width.
+    void OnPrinterChanged();
+    // A change of the system's settings in `section`: a change of "windows" (the default
+    // printer) is broadcast to the printer watchers, except while printing.
+    void OnSettingChange(const QString &section);
+    // The paper of the current printer, twips.
+    QSize paperSize() const { return m_paperSize; }
+    // The width of a line on the page: paper width less the left and right margins, twips.
+    int printerLineWidth() const;
+
+    // The document's update of its embedded items, run by the delayed item update while
+    // `owner` exists. There are no embedded items on this platform yet, so nothing sets it.
+    void setItemUpdater(QObject *owner, std::function<void()> update);
+    // The item timer fired: the owed update of the embedded items is carried out.
+    void OnItemTimer();
+
     // The blank border left of and above the text, in pixels.
     static constexpr int kInsetLeft = 15;
     static constexpr int kInsetTop = 5;
@@ -89,11 +120,16 @@ public:
     qel::rt::CHARFORMAT m_defaultTextFormat;
     qel::rt::CHARFORMAT m_defaultRichFormat;
     qel::rt::PARAFORMAT m_defaultParaFormat;
+    int m_itemTimer = 0; // the pending item timer's identifier
+    bool m_itemUpdatePending = false;
     bool m_inPrint = false;
     bool m_formatBarFocus = false;
     RectL m_margins; // twips
 
 protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -101,11 +137,28 @@ private:
     // Stores page margins in the view and the application and tells the printer watchers.
     void setPageMargins(const RectL &margins);
 
+    // The control's change notification: the item timer starts again.
+    void OnChange();
+    void updateAllItems();
+    // After a dialog set the printer: it stays the default only when it still is the default.
+    void noteChosenPrinter();
+
+    void registerEditCommands(CommandMap &commands);
     void registerEncodingCommands(CommandMap &commands);
+    // The selection's character format for the update handlers, computed once per change of
+    // the text or the selection (a large selection is costly to read).
+    const qel::rt::CHARFORMAT &selectionFormatForUpdate();
 
     CommandMap *m_commands = nullptr;
     QMenu *m_contextMenu = nullptr;
     std::unique_ptr<EncodingCommands> m_encodingCommands;
+    std::optional<qel::rt::CHARFORMAT> m_updateFormat;
+    std::unique_ptr<QPrinter> m_printer;
+    // The printer is the system's default, not one named on the command line or chosen.
+    bool m_printerIsDefault = true;
+    QSize m_paperSize;
+    QPointer<QObject> m_itemUpdaterOwner;
+    std::function<void()> m_itemUpdater;
 };
 
 } // namespace quorvane

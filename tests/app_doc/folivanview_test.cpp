@@ -359,9 +359,10 @@ TEST_F(ViewTest, ShiftF10OpensContextMenuAtSelectionEnd)
     end.setPosition(7);
     const QPoint expected = view.viewport()->mapToGlobal(view.cursorRect(end).bottomLeft());
     EXPECT_EQ(menu->pos(), expected);
-    // Only the paragraph command has a handler here; the others are disabled.
+    // Cut has a selection to cut; nothing handles Object Properties.
+    EXPECT_TRUE(menu->actions()[0]->isEnabled());
     EXPECT_TRUE(menu->actions()[6]->isEnabled());
-    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    EXPECT_FALSE(menu->actions()[8]->isEnabled());
     menu->close();
 }
 
