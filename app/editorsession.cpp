@@ -111,6 +111,7 @@ QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
     links.vietSettings = &m_vietSettings;
     links.messageLine = m_messageLine.get();
     links.changeKind = [this](int oldType, int newType) { changeKind(oldType, newType); };
+    links.storeBarState = [this](int kind) { storeBarState(kind); };
     m_doc = new CFolivanDoc(std::move(links), DocTypeTable::instance(), frame.get());
 
     CMainFrame *frameWindow = frame.get();
@@ -160,14 +161,19 @@ void EditorSession::registerSettingsCommands(CommandMap &commands)
     }
 }
 
+void EditorSession::storeBarState(int kind)
+{
+    if (kind == DT_NONE || !m_frame || !m_view)
+        return;
+    m_frame->OnBarState(CMainFrame::StoreBarState, kind);
+    CEditorApp::instance()->OptionsForType(kind).m_wordWrap = int(m_view->wrapMode());
+}
+
 void EditorSession::changeKind(int oldType, int newType)
 {
     CEditorApp &app = *CEditorApp::instance();
-    const int oldKind = m_doc->OptionsTypeOf(oldType);
     const int newKind = m_doc->OptionsTypeOf(newType);
-    m_frame->OnBarState(CMainFrame::StoreBarState, oldKind);
-    if (oldKind != DT_NONE)
-        app.OptionsForType(oldKind).m_wordWrap = int(m_view->wrapMode());
+    storeBarState(m_doc->OptionsTypeOf(oldType));
     m_frame->OnBarState(CMainFrame::ApplyBarState, newKind);
     m_frame->setWindowIcon(m_frame->GetIconForType(newType));
     m_view->ChangeWrap(RichEditControl::WrapMode(app.OptionsForType(newKind).m_wordWrap),
@@ -176,9 +182,13 @@ void EditorSession::changeKind(int oldType, int newType)
 
 bool EditorSession::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_frame && event->type() == QEvent::Close && m_doc && !m_doc->SaveModified()) {
-        event->ignore();
-        return true;
+    if (watched == m_frame && event->type() == QEvent::Close && m_doc) {
+        if (!m_doc->SaveModified()) {
+            event->ignore();
+            return true;
+        }
+        m_doc->PreCloseFrame();
+        m_doc->OnCloseDocument();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -43,13 +43,16 @@ public:
     const EncodingState &encodingState() const { return m_encodingState; }
 
 protected:
-    // Asks the document's "save changes?" question before the frame closes.
+    // Asks the document's "save changes?" question before the frame closes; when the frame
+    // may close, the document keeps its kind's bars first.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QMainWindow *createFrame(CEditorApp &app, int docType);
     // The old kind's bars and wrap mode are stored, the new kind's bars, icon and wrap applied.
     void changeKind(int oldType, int newType);
+    // Records the frame's bars and the view's wrap mode into the record of `kind`.
+    void storeBarState(int kind);
     void registerSettingsCommands(CommandMap &commands);
     // The width text wraps to in ruler mode: the default paper less the page margins.
     int rulerWrapWidth() const;

@@ -227,7 +227,7 @@ bool CFolivanDoc::openConverted(const QString &path, int encoding)
     // The copy is read as the document, which keeps the name of the file the user chose, so
     // that Save goes there and not to a temporary file that is about to vanish.
     const QString copy = QFile::decodeName(temporary->c_str());
-    const bool opened = SaveModified() && OnOpenDocument(copy);
+    const bool opened = canReplace() && OnOpenDocument(copy);
     QFile::remove(copy);
     if (opened) {
         setPathName(path);
@@ -239,7 +239,7 @@ bool CFolivanDoc::openConverted(const QString &path, int encoding)
 
 bool CFolivanDoc::OpenDocumentFile(const QString &path)
 {
-    if (!SaveModified() || !OnOpenDocument(path))
+    if (!canReplace() || !OnOpenDocument(path))
         return false;
     setPathName(path);
     setModified(false);
@@ -346,7 +346,7 @@ void CFolivanDoc::OnFileNew()
             type = DT_DEFAULT;
     }
     application.m_typeForNew = type;
-    if (SaveModified())
+    if (canReplace())
         OnNewDocument();
 }
 
@@ -377,6 +377,31 @@ bool CFolivanDoc::SaveModified()
     default:
         return false;
     }
+}
+
+bool CFolivanDoc::canReplace()
+{
+    if (!SaveModified())
+        return false;
+    OnCloseDocument();
+    return true;
+}
+
+void CFolivanDoc::OnCloseDocument()
+{
+    StoreBarState(m_docType);
+}
+
+void CFolivanDoc::PreCloseFrame()
+{
+    StoreBarState(m_docType);
+}
+
+void CFolivanDoc::StoreBarState(int type)
+{
+    if (type == DT_NONE || !m_links.storeBarState)
+        return;
+    m_links.storeBarState(OptionsTypeOf(type));
 }
 
 // ---- Save ----
@@ -472,6 +497,28 @@ void CFolivanDoc::ReportSaveLoadException(const FileError &error, bool saving,
     showMessage(QApplication::activeWindow(), report.text, MessageButtons::Ok, report.icon);
 }
 
+// ---- Send ----
+
+bool CFolivanDoc::OnFileSendMail()
+{
+    if (!m_mail.available())
+        return false;
+    // A title without an extension gets its type's, so that the mail client knows the file.
+    const QString name = m_title.contains(QLatin1Char('.'))
+        ? m_title
+        : m_title + DocTypeTable::DefaultExtension(m_docType);
+    const MailComposer::Result result = m_mail.attach(name, SerializeSave());
+    if (result.copyError.cause != FileError::None) {
+        ReportSaveLoadException(result.copyError, true, AFX_IDP_FAILED_TO_SAVE_DOC);
+        return false;
+    }
+    if (!result.started) {
+        showMessage(QApplication::activeWindow(), tr("Failed to send mail."));
+        return false;
+    }
+    return true;
+}
+
 void CFolivanDoc::registerCommands(CommandMap &commands)
 {
     const auto route = CommandRoute::Document;
@@ -480,6 +527,10 @@ void CFolivanDoc::registerCommands(CommandMap &commands)
     commands.setHandler(kOpenWithDetectionCommand, route, this, [this] { OpenWithDetection(); });
     commands.setHandler(ID_FILE_SAVE, route, this, [this] { OnFileSave(); });
     commands.setHandler(ID_FILE_SAVE_AS, route, this, [this] { OnFileSaveAs(); });
+    m_mail = MailComposer::find();
+    commands.setHandler(
+        ID_FILE_SEND_MAIL, route, this, [this] { OnFileSendMail(); },
+        [this](CommandState &state) { state.enable(m_mail.available()); });
 }
 
 } // namespace quorvane

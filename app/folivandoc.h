@@ -3,6 +3,7 @@
 
 #include "app/doctype.h"
 #include "app/fileerror.h"
+#include "app/mailcomposer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -42,6 +43,9 @@ struct DocumentLinks {
     // A type change that is not quiet: the old kind's bars and wrap mode are stored, the new
     // kind's bars, icon and wrap mode applied.
     std::function<void(int oldType, int newType)> changeKind;
+    // Records the frame's bars and the view's wrap mode into the record of `kind` (a type
+    // already mapped by OptionsTypeOf).
+    std::function<void(int kind)> storeBarState;
 };
 
 // The one document of the process (GUI thread). Its contents are the rich-edit control's,
@@ -77,6 +81,16 @@ public:
     // false when the user cancels or the save fails.
     bool SaveModified();
 
+    // The document is about to be replaced or the program ends: the kind's bars and wrap mode
+    // are kept. PreCloseFrame does the same before the frame goes.
+    void OnCloseDocument();
+    void PreCloseFrame();
+    // Keeps the frame's bars and the view's wrap mode for the kind of `type`; -1 does nothing.
+    void StoreBarState(int type);
+    // The Send command: a copy of the document, named after its title with the extension of
+    // its type, handed to the mail composer. False when nothing was handed over.
+    bool OnFileSendMail();
+
     void ChangeDocType(int newType, bool quiet);
     // The type under which bar layouts and options are kept.
     int OptionsTypeOf(int type) const;
@@ -84,7 +98,8 @@ public:
     // saving, out: the type of the chosen filter.
     bool AskFileName(QString &fileName, int titleId, bool forOpen, int &type);
     void ReportSaveLoadException(const FileError &error, bool saving, int defaultMessageId);
-    // Registers New, Open (also the view's 32816), Save and Save As with the frame's commands.
+    // Registers New, Open (also the view's 32816), Save, Save As and Send with the frame's
+    // commands. The mail composer is looked for now; without one Send stays disabled.
     void registerCommands(CommandMap &commands);
 
     int m_docType = DT_NONE;
@@ -108,12 +123,15 @@ private:
     QByteArray SerializeSave() const;
     void setPathName(const QString &path);
     bool openConverted(const QString &path, int encoding);
+    // The "save changes?" question, then the kind's bars kept, before the contents go.
+    bool canReplace();
     CEditorApp &app() const;
 
     DocumentLinks m_links;
     DocTypeTable &m_types;
     QString m_pathName;
     QString m_title;
+    MailComposer m_mail;
 };
 
 } // namespace quorvane
