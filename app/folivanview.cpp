@@ -114,7 +114,10 @@ CFolivanView::CFolivanView(QWidget *parent)
         app->addPrinterWatcher(this);
     }
     OnPrinterChanged();
+    // The border beside the text is part of the text's blank page, not of the window around it.
     setViewportMargins(kInsetLeft, kInsetTop, 0, 0);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     connect(this, &QTextEdit::textChanged, this, &CFolivanView::OnChange);
     const auto forgetFormat = [this] { m_updateFormat.reset(); };
     connect(document(), &QTextDocument::contentsChanged, this, forgetFormat);

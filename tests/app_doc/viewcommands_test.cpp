@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 
@@ -357,6 +358,20 @@ TEST_F(ViewCommands, AcceleratorKeysGoToTheirCommands)
     QKeyEvent undo(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
     QApplication::sendEvent(view, &undo);
     EXPECT_TRUE(undo.isAccepted());
+}
+
+TEST_F(ViewCommands, TextKeepsABlankBorderOnTheLeftAndTop)
+{
+    window.resize(300, 200);
+    window.show();
+    const QRect text = view->viewport()->geometry();
+    EXPECT_EQ(text.left() - view->frameWidth(), CFolivanView::kInsetLeft);
+    EXPECT_EQ(text.top() - view->frameWidth(), CFolivanView::kInsetTop);
+    // The border is blank page, painted like the text's background.
+    const QImage image = view->grab().toImage();
+    const QColor page = view->palette().color(QPalette::Base);
+    EXPECT_EQ(image.pixelColor(view->frameWidth() + CFolivanView::kInsetLeft / 2, text.center().y()), page);
+    EXPECT_EQ(image.pixelColor(text.center().x(), view->frameWidth() + CFolivanView::kInsetTop / 2), page);
 }
 
 } // namespace
