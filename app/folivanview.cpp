@@ -119,7 +119,10 @@ CFolivanView::CFolivanView(QWidget *parent)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     connect(this, &QTextEdit::textChanged, this, &CFolivanView::OnChange);
-    const auto forgetFormat = [this] { m_updateFormat.reset(); };
+    const auto forgetFormat = [this] {
+        m_updateFormat.reset();
+        m_updateParaFormat.reset();
+    };
     connect(document(), &QTextDocument::contentsChanged, this, forgetFormat);
     connect(this, &QTextEdit::cursorPositionChanged, this, forgetFormat);
     connect(this, &QTextEdit::selectionChanged, this, forgetFormat);
@@ -312,6 +315,13 @@ const CHARFORMAT &CFolivanView::selectionFormatForUpdate()
     if (!m_updateFormat)
         m_updateFormat = selectionCharFormat();
     return *m_updateFormat;
+}
+
+const PARAFORMAT &CFolivanView::paragraphFormatForUpdate()
+{
+    if (!m_updateParaFormat)
+        m_updateParaFormat = selectionParaFormat();
+    return *m_updateParaFormat;
 }
 
 void CFolivanView::OnInsertDateTime()
@@ -641,7 +651,7 @@ void CFolivanView::registerEditCommands(CommandMap &commands)
         commands.setHandler(id, view, this, [this, alignment] { OnParaAlign(alignment); },
                             [this, alignment](CommandState &state) {
                                 state.enable(!isReadOnly() && wrapMode() != WrapMode::None);
-                                const PARAFORMAT format = selectionParaFormat();
+                                const PARAFORMAT &format = paragraphFormatForUpdate();
                                 state.setCheck((format.dwMask & PFM_ALIGNMENT)
                                                && format.wAlignment == alignment);
                             });

@@ -145,14 +145,16 @@ private:
 
     void registerEditCommands(CommandMap &commands);
     void registerEncodingCommands(CommandMap &commands);
-    // The selection's character format for the update handlers, computed once per change of
-    // the text or the selection (a large selection is costly to read).
+    // The selection's formats for the update handlers, read once per change of the text or the
+    // selection (a large selection is costly to read).
     const qel::rt::CHARFORMAT &selectionFormatForUpdate();
+    const qel::rt::PARAFORMAT &paragraphFormatForUpdate();
 
     CommandMap *m_commands = nullptr;
     QMenu *m_contextMenu = nullptr;
     std::unique_ptr<EncodingCommands> m_encodingCommands;
     std::optional<qel::rt::CHARFORMAT> m_updateFormat;
+    std::optional<qel::rt::PARAFORMAT> m_updateParaFormat;
     std::unique_ptr<QPrinter> m_printer;
     // The printer is the system's default, not one named on the command line or chosen.
     bool m_printerIsDefault = true;

@@ -5,6 +5,7 @@
 #include "richeditformats.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -165,6 +166,32 @@ RichDocument RichEditContent::extract(const QTextDocument &document, int from, i
         },
         [&](const QTextBlock &next) { model.appendParagraph(RichEditFormats::fromQt(next.blockFormat())); });
     return model;
+}
+
+std::optional<CHARFORMAT> RichEditContent::commonFormat(const QTextDocument &document, int from,
+                                                       int to, const QTextCharFormat &base)
+{
+    const int textLength = length(document);
+    from = std::clamp(from, 0, textLength);
+    to = std::clamp(to, from, textLength);
+    FormatResolver resolver(base);
+    std::optional<CHARFORMAT> common;
+    // Fragments repeat a few formats; each is compared once.
+    QSet<int> seen;
+    walk(
+        document, from, to,
+        [&](const QTextFragment &fragment, QStringView) {
+            if (seen.contains(fragment.charFormatIndex()))
+                return;
+            seen.insert(fragment.charFormatIndex());
+            const CHARFORMAT &record = resolver.resolve(fragment).record;
+            if (!common)
+                common = record;
+            else
+                RichEditFormats::intersect(*common, record);
+        },
+        [](const QTextBlock &) {});
+    return common;
 }
 
 std::string RichEditContent::bytes(const QTextDocument &document, int from, int to,

@@ -5,6 +5,7 @@
 
 #include <QTextCharFormat>
 
+#include <optional>
 #include <string>
 
 class QTextCursor;
@@ -27,6 +28,11 @@ public:
     // Characters [from, to) of `document` (clamped to its text) as a model.
     static qel::rt::RichDocument extract(const QTextDocument &document, int from, int to,
                                          const QTextCharFormat &base);
+
+    // The format members that every character of [from, to) shares (the mask says which);
+    // nothing when the range holds no character but paragraph breaks.
+    static std::optional<qel::rt::CHARFORMAT> commonFormat(const QTextDocument &document, int from,
+                                                           int to, const QTextCharFormat &base);
 
     // The bytes of characters [from, to): paragraph breaks as 0D, objects as a blank.
     static std::string bytes(const QTextDocument &document, int from, int to,

@@ -242,17 +242,8 @@ CHARFORMAT RichEditControl::selectionCharFormat() const
     const QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
         return record(insertionFormat());
-    const RichDocument selected = RichEditContent::extract(*document(), cursor.selectionStart(),
-                                                           cursor.selectionEnd(), baseFormat());
-    std::optional<CHARFORMAT> common;
-    for (const Paragraph &paragraph : selected.paragraphs()) {
-        for (const Run &run : paragraph.runs) {
-            if (!common)
-                common = run.format;
-            else
-                RichEditFormats::intersect(*common, run.format);
-        }
-    }
+    const std::optional<CHARFORMAT> common = RichEditContent::commonFormat(
+        *document(), cursor.selectionStart(), cursor.selectionEnd(), baseFormat());
     // A selection of paragraph breaks only has the format of its first break.
     return common ? *common : record(insertionFormat());
 }
