@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include <cerrno>
 
@@ -366,6 +367,11 @@ bool CFolivanDoc::SaveModified()
 {
     if (!isModified())
         return true;
+    // While the question or the save it leads to is under way, another request to let the
+    // document go (a second close, a dropped file) is refused instead of asking again nested.
+    if (m_askingToSave)
+        return false;
+    const QScopedValueRollback<bool> asking(m_askingToSave, true);
     const QString name = m_pathName.isEmpty() ? m_title : m_pathName;
     switch (messageBoxes().show(QApplication::activeWindow(),
                                 loadString(AFX_IDP_ASK_TO_SAVE).replace(QLatin1String("%1"), name),

@@ -78,7 +78,7 @@ public:
     bool OnFileSave() { return DoSave(m_pathName, true); }
     bool OnFileSaveAs() { return DoSave(QString(), true); }
     // The "save changes?" question before the document is replaced or the program closes;
-    // false when the user cancels or the save fails.
+    // false when the user cancels or the save fails, and while the question is already up.
     bool SaveModified();
 
     // The document is about to be replaced or the program ends: the kind's bars and wrap mode
@@ -132,6 +132,7 @@ private:
     QString m_pathName;
     QString m_title;
     MailComposer m_mail;
+    bool m_askingToSave = false;
 };
 
 } // namespace quorvane

@@ -22,6 +22,11 @@ struct LeaveRow {
     MessageAnswer answer;
 };
 
+void PrintTo(const LeaveRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class AsksBeforeLeaving : public StartedProgram, public testing::WithParamInterface<LeaveRow> {
 protected:
     // Tries to leave the edited document; true when it went.
@@ -81,6 +86,55 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveRow{"openConverted_cancel", Leave::OpenConverted,
                              MessageAnswer::Cancel}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Answers the question with Cancel, but while it is up the user asks to leave the document
+// again (a second click on the close box, a file dropped on the frame), as a modal box allows.
+class InterruptedQuestion final : public MessageBoxes {
+public:
+    explicit InterruptedQuestion(std::function<bool()> interruption)
+        : m_interruption(std::move(interruption)), m_previous(setMessageBoxes(this))
+    {
+    }
+    ~InterruptedQuestion() override { setMessageBoxes(m_previous); }
+
+    MessageAnswer show(QWidget *, const QString &, MessageButtons, MessageIcon,
+                       const QString &) override
+    {
+        // Bounded, so that a missing guard shows up as extra questions and not as endless
+        // recursion.
+        if (++asked <= 3)
+            interrupted << m_interruption();
+        return MessageAnswer::Cancel;
+    }
+
+    int asked = 0;
+    QList<bool> interrupted;
+
+private:
+    std::function<bool()> m_interruption;
+    MessageBoxes *m_previous;
+};
+
+TEST_F(StartedProgram, LeavingAgainWhileTheQuestionIsUpIsRefused)
+{
+    const QString path = openAndEdit();
+    const QString dropped = write("dropped.txt", "dropped\n");
+    // What the nested close answers is the toolkit's (a window already closing says yes); the
+    // frame must stay all the same.
+    const std::pair<const char *, std::function<bool()>> interruptions[] = {
+        {"close", [this] { return frame()->close() && !frame()->isVisible(); }},
+        {"open", [this, dropped] { return doc()->OpenDocumentFile(dropped); }},
+    };
+    for (const auto &[name, interruption] : interruptions) {
+        InterruptedQuestion question(interruption);
+        EXPECT_FALSE(frame()->close()) << name;
+        EXPECT_EQ(question.asked, 1) << name;
+        EXPECT_EQ(question.interrupted, QList<bool>{false}) << name;
+        EXPECT_TRUE(frame()->isVisible()) << name;
+        EXPECT_EQ(doc()->pathName(), path) << name;
+        EXPECT_EQ(text(), "edited\n") << name;
+    }
+}
 
 TEST_F(StartedProgram, CancelledCloseCanBeRepeated)
 {
