@@ -18,6 +18,7 @@
 #include "viet/messageline.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -127,6 +128,8 @@ CFolivanView::CFolivanView(QWidget *parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, forgetFormat);
     connect(this, &QTextEdit::selectionChanged, this, forgetFormat);
     connect(this, &QTextEdit::currentCharFormatChanged, this, forgetFormat);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { m_clipboardPastable.reset(); });
 }
 
 CFolivanView::~CFolivanView()
@@ -670,7 +673,11 @@ void CFolivanView::registerEncodingCommands(CommandMap &commands)
                         [&encoding] { encoding.OnSetCurrentFormat(); });
     commands.setHandler(
         ID_EDIT_PASTE, view, this, [&encoding] { encoding.OnPaste(); },
-        [this](CommandState &state) { state.enable(!isReadOnly() && canPaste()); });
+        [this](CommandState &state) {
+            if (!m_clipboardPastable)
+                m_clipboardPastable = canPaste();
+            state.enable(!isReadOnly() && *m_clipboardPastable);
+        });
     // The conversion commands are the identifiers of the Encoding range that have a target.
     for (int id = ID_ENC_TO_QELWIN; id <= ID_ENC_TO_VNIWIN; ++id) {
         if (EncodingCommands::conversionTarget(id) != qel::ENC_NONVIET)

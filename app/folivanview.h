@@ -155,6 +155,9 @@ private:
     std::unique_ptr<EncodingCommands> m_encodingCommands;
     std::optional<qel::rt::CHARFORMAT> m_updateFormat;
     std::optional<qel::rt::PARAFORMAT> m_updateParaFormat;
+    // Whether the clipboard holds something to paste, asked once per change of the clipboard
+    // (asking may mean a round trip to the program that owns it).
+    std::optional<bool> m_clipboardPastable;
     std::unique_ptr<QPrinter> m_printer;
     // The printer is the system's default, not one named on the command line or chosen.
     bool m_printerIsDefault = true;

@@ -5,6 +5,9 @@
 #include "app/folivanview.h"
 #include "platform/dialogrunner.h"
 #include "resources/resourceids.h"
+#include "viet/encodingstate.h"
+#include "viet/messageline.h"
+#include "viet/vietsettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -358,6 +361,44 @@ TEST_F(ViewCommands, AcceleratorKeysGoToTheirCommands)
     QKeyEvent undo(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
     QApplication::sendEvent(view, &undo);
     EXPECT_TRUE(undo.isAccepted());
+}
+
+// The view with its encoding commands, as the program runs it.
+class ViewPaste : public ViewCommands {
+public:
+    ViewPaste()
+    {
+        view->attachEncodingCommands(state, settings, line);
+        view->registerCommands(commands);
+    }
+
+    struct Line final : MessageLine {
+        void showMessageText(const QString &) override {}
+    } line;
+    qel::CEncodingManager manager;
+    VietSettings settings{manager};
+    EncodingState state;
+};
+
+TEST_F(ViewPaste, PasteFollowsTheClipboard)
+{
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    EXPECT_TRUE(updated(ID_EDIT_PASTE)->isEnabled());
+    QApplication::clipboard()->clear();
+    EXPECT_FALSE(updated(ID_EDIT_PASTE)->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    view->setReadOnly(true);
+    EXPECT_FALSE(updated(ID_EDIT_PASTE)->isEnabled());
+}
+
+TEST_F(ViewPaste, CtrlVIsLeftToPasteWithDetection)
+{
+    // The text edit would paste by itself and skip the encoding detection of the command.
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    commands.updateAll();
+    QKeyEvent paste(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(view, &paste);
+    EXPECT_FALSE(paste.isAccepted());
 }
 
 TEST_F(ViewCommands, TextKeepsABlankBorderOnTheLeftAndTop)

@@ -10,7 +10,9 @@
 #include "../support/xdgfolders.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,7 @@ TEST(EditorSession, CommandLineFileOpensDetectedAndConvertedToQelWindows)
     EXPECT_FALSE(session.document()->isModified());
 
     CommandMap &commands = session.frame()->commands();
+    QGuiApplication::clipboard()->setText(QStringLiteral("x")); // Paste needs something to paste
     commands.updateAll();
     QAction *autoDetect = commands.action(ID_ENC_AUTODETECT);
     EXPECT_EQ(autoDetect->text(), QStringLiteral("&AutoDetect Format"));
