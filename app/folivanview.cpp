@@ -639,8 +639,9 @@ void CFolivanView::registerEditCommands(CommandMap &commands)
 
     constexpr std::pair<int, std::uint32_t> kEffects[] = {
         {ID_CHAR_BOLD, CFE_BOLD}, {ID_CHAR_ITALIC, CFE_ITALIC}, {ID_CHAR_UNDERLINE, CFE_UNDERLINE}};
-    for (const auto &[id, effect] : kEffects) {
-        commands.setHandler(id, view, this, [this, effect] { OnCharEffect(effect); },
+    for (const auto &entry : kEffects) {
+        const std::uint32_t effect = entry.second; // a named variable: lambdas capture it
+        commands.setHandler(entry.first, view, this, [this, effect] { OnCharEffect(effect); },
                             [this, effect](CommandState &state) {
                                 state.enable(!isReadOnly());
                                 const CHARFORMAT &format = selectionFormatForUpdate();
@@ -650,8 +651,9 @@ void CFolivanView::registerEditCommands(CommandMap &commands)
     // Alignment means nothing to lines that do not wrap.
     constexpr std::pair<int, std::uint16_t> kAlignments[] = {
         {ID_PARA_LEFT, PFA_LEFT}, {ID_PARA_CENTER, PFA_CENTER}, {ID_PARA_RIGHT, PFA_RIGHT}};
-    for (const auto &[id, alignment] : kAlignments) {
-        commands.setHandler(id, view, this, [this, alignment] { OnParaAlign(alignment); },
+    for (const auto &entry : kAlignments) {
+        const std::uint16_t alignment = entry.second;
+        commands.setHandler(entry.first, view, this, [this, alignment] { OnParaAlign(alignment); },
                             [this, alignment](CommandState &state) {
                                 state.enable(!isReadOnly() && wrapMode() != WrapMode::None);
                                 const PARAFORMAT &format = paragraphFormatForUpdate();

@@ -27,7 +27,10 @@ struct EncodingState;
 
 // The editor's text window (GUI thread). It keeps the default character formats of text and
 // of other documents and the default paragraph format, answers the document's questions about
-// them, and handles the formatting dialogs, page setup, colours and the keystroke commands.
+// them, and handles the stock editing and formatting commands, the formatting dialogs, page
+// setup, colours and the keystroke commands. It owns the printer it prints on, is one of the
+// application's printer watchers while it exists, and delays the update of embedded items to a
+// second after the last change of the text.
 class CFolivanView : public RichEditControl {
     Q_OBJECT
 
