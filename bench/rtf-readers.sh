@@ -13,18 +13,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rtf=$work/sample.rtf
-# One paragraph per sample line, in "QEL Helv", bytes above 7F as \'hh; repeated to ~5 MB.
-perl -e '
-  local $/; open my $in, "<:raw", "samples/vietnamese.qelwin.txt" or die; my $text = <$in>;
-  my $body = join "", map {
-    (my $line = $_) =~ s/([\\{}])/\\$1/g;
-    $line =~ s/([\x00-\x1f\x80-\xff])/sprintf("\\'"'"'%02x", ord $1)/ge;
-    "{\\b0 $line}\\par\n"
-  } split /\r?\n/, $text;
-  print "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 QEL Helv;}}\\f0\\fs20\n";
-  print $body while tell(STDOUT) < 5_000_000;
-  print "}\n";
-' >"$rtf"
+bench/make-large-rtf.sh >"$rtf"
 printf 'RTF file: %s bytes\n' "$(stat -c %s "$rtf")"
 
 measure() { # name command...
