@@ -22,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -552,6 +553,14 @@ void CFolivanView::showContextMenu(const QPoint &globalPos)
         action->setEnabled(command && command->isEnabled());
     }
     m_contextMenu->popup(globalPos);
+}
+
+bool CFolivanView::canInsertFromMimeData(const QMimeData *source) const
+{
+    const QList<QUrl> urls = source->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
+        return false;
+    return RichEditControl::canInsertFromMimeData(source);
 }
 
 void CFolivanView::contextMenuEvent(QContextMenuEvent *event)

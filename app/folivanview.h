@@ -134,6 +134,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Files are not pasted or dropped into the text: a dropped file goes on to the frame,
+    // which opens it.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

@@ -15,9 +15,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDragEnterEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -399,6 +402,22 @@ TEST_F(ViewPaste, CtrlVIsLeftToPasteWithDetection)
     QKeyEvent paste(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(view, &paste);
     EXPECT_FALSE(paste.isAccepted());
+}
+
+TEST_F(ViewCommands, DroppedFilesAreLeftToTheFrame)
+{
+    const auto entered = [this](const QMimeData &data) {
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        return enter.isAccepted();
+    };
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/thu.txt"))});
+    file.setText(QStringLiteral("/tmp/thu.txt"));
+    EXPECT_FALSE(entered(file));
+    QMimeData text;
+    text.setText(QStringLiteral("chu"));
+    EXPECT_TRUE(entered(text));
 }
 
 TEST_F(ViewCommands, TextKeepsABlankBorderOnTheLeftAndTop)
