@@ -61,6 +61,16 @@ void editText(QTextEdit *edit, bool undoable, qsizetype extent, Change change)
         document->setPageSize(pageSize);
 }
 
+qsizetype questionMarks(const RichDocument &model)
+{
+    qsizetype count = 0;
+    for (const Paragraph &paragraph : model.paragraphs()) {
+        for (const Run &run : paragraph.runs)
+            count += std::count(run.text.begin(), run.text.end(), '?');
+    }
+    return count;
+}
+
 bool isTypedText(const QString &text)
 {
     return !text.isEmpty()
@@ -444,11 +454,17 @@ void RichEditControl::insertFromMimeData(const QMimeData *source)
         const QByteArray rtf = source->hasFormat(mime) ? source->data(mime) : QByteArray();
         const std::string_view data(rtf.constData(), std::size_t(rtf.size()));
         // Data under an RTF type that is not RTF (enriched text, say) leaves it to the next type.
-        if (RtfReader::looksLikeRtf(data)) {
-            streamIn(StreamFormat::Rtf, data, true);
-            ensureCursorVisible();
-            return;
-        }
+        if (!RtfReader::looksLikeRtf(data))
+            continue;
+        const RichDocument model = RtfReader::read(data).document;
+        // Another program's RTF can name faces that cannot hold its characters (Vietnamese in an
+        // ANSI face reads as "?"): its Unicode text, through the face here, then loses less.
+        if (mime != kNativeMime && source->hasText()
+            && questionMarks(model) > qsizetype(source->text().count(QChar(u'?'))))
+            break;
+        replaceSelection(model, true);
+        ensureCursorVisible();
+        return;
     }
     // Pasted lines become paragraphs; everything goes through the face of the insertion point.
     // Markup offered without its text is pasted as the text it shows.

@@ -160,6 +160,34 @@ INSTANTIATE_TEST_SUITE_P(
                "\xE9t\xE9"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(RichEditPaste, RtfThatLosesCharactersLeavesItToTheText)
+{
+    // Another word processor's RTF with Vietnamese in an ANSI face: the face cannot hold "\u1EC7".
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/rtf"),
+                 "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0 Vi\\u7879?t}");
+    mime.setText(QString::fromUtf16(u"Vi\u1EC7t"));
+    ClipboardControl to;
+    fill(to, "QEL Helv", "");
+    to.insertFromMimeData(&mime);
+    EXPECT_EQ(to.text(), bytes("Vi\x8Ct"));
+}
+
+TEST(RichEditPaste, RtfThatHoldsItsTextKeepsItsFormats)
+{
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/rtf"),
+                 "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b caf\\u233?} ?}");
+    mime.setText(QString::fromUtf16(u"caf\u00E9 ?"));
+    ClipboardControl to;
+    fill(to, "QEL Helv", "");
+    to.insertFromMimeData(&mime);
+    EXPECT_EQ(to.text(), bytes("caf\xE9 ?"));
+    to.setSelection(0, 4);
+    EXPECT_EQ(to.selectionCharFormat().faceName(), "Arial");
+    EXPECT_TRUE(to.selectionCharFormat().dwEffects & CFE_BOLD);
+}
+
 TEST(RichEditPaste, DataThatIsNotRtfLeavesItToTheText)
 {
     QMimeData mime;
