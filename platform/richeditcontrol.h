@@ -106,6 +106,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
+    // Pastes the native contents, else RTF (unless another program's RTF loses characters that
+    // its text keeps), else the text, or the text that markup shows, through the insertion face.
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
 
