@@ -6,6 +6,7 @@
 #include "app/datetimedialog.h"
 #include "app/editorapp.h"
 #include "app/fontdialog.h"
+#include "app/formatbarnotification.h"
 #include "app/pagesetupdialog.h"
 #include "app/paragraphdialog.h"
 #include "app/tabsdialog.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -555,6 +557,33 @@ void CFolivanView::showContextMenu(const QPoint &globalPos)
     m_contextMenu->popup(globalPos);
 }
 
+void CFolivanView::OnFormatBarNotify(FormatBarNotification &notification)
+{
+    switch (notification.code()) {
+    case FormatBarNotification::GetFormat:
+        notification.charFormat() = selectionCharFormat();
+        notification.result = 1;
+        break;
+    case FormatBarNotification::SetFormat:
+        setSelectionCharFormat(notification.charFormat());
+        notification.result = 1;
+        break;
+    case FormatBarNotification::SetFocus: m_formatBarFocus = true; break;
+    case FormatBarNotification::KillFocus: m_formatBarFocus = false; break;
+    case FormatBarNotification::Return: setFocus(); break;
+    }
+}
+
+void CFolivanView::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_formatBarFocus) {
+        RichEditControl::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
 bool CFolivanView::canInsertFromMimeData(const QMimeData *source) const
 {
     const QList<QUrl> urls = source->urls();
@@ -572,6 +601,10 @@ bool CFolivanView::event(QEvent *event)
 {
     // A key of the accelerator table runs its command (Ctrl+V pastes with detection) instead
     // of the text edit's own handling of that key.
+    if (event->type() == FormatBarNotification::eventType()) {
+        OnFormatBarNotify(static_cast<FormatBarNotification &>(*event));
+        return true;
+    }
     if (event->type() == CEditorApp::printerChangedEvent()) {
         OnPrinterChanged();
         return true;

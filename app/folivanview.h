@@ -20,6 +20,7 @@ class QPrinter;
 namespace quorvane {
 
 class CommandMap;
+class FormatBarNotification;
 class EncodingCommands;
 class MessageLine;
 class VietSettings;
@@ -90,6 +91,10 @@ public:
     // A change of wrap mode, announced on `line` while the text is laid out again.
     void ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line);
 
+    // The format bar's notifications: the selection's format out and in, and where the
+    // keyboard focus is.
+    void OnFormatBarNotify(FormatBarNotification &notification);
+
     // The printer the view prints on and lays its page out for: the command line's printer,
     // else the system's default; Print and Page Setup change it.
     QPrinter &printer() { return *m_printer; }
@@ -134,6 +139,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // While a box of the format bar has the focus, a click only brings the focus back.
+    void mousePressEvent(QMouseEvent *event) override;
     // Files are not pasted or dropped into the text: a dropped file goes on to the frame,
     // which opens it.
     bool canInsertFromMimeData(const QMimeData *source) const override;

@@ -1,10 +1,15 @@
-// Tests of the view's delayed item update and of its part in the printer-change round trip.
+// Tests of the view's delayed item update, its part in the printer-change round trip, and its
+// answers to the format bar.
 #include "app/editorapp.h"
 #include "app/folivanview.h"
+#include "app/formatbarnotification.h"
 #include "platform/dialogrunner.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -198,6 +203,83 @@ INSTANTIATE_TEST_SUITE_P(View, SettingChange,
                                          SettingCase{"other_section", "intl", false, 0},
                                          SettingCase{"other_empty", "", false, 0}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+class FormatBar : public testing::Test {
+public:
+    FormatBar()
+    {
+        window.setCentralWidget(view);
+        view->streamIn(RichEditControl::StreamFormat::Text, "mot hai ba", false);
+        window.resize(300, 200);
+        window.show();
+    }
+    int send(FormatBarNotification &notification)
+    {
+        QCoreApplication::sendEvent(view, &notification);
+        return notification.result;
+    }
+    void click(int pos)
+    {
+        QTextCursor at = view->textCursor();
+        at.setPosition(pos);
+        const QPoint point = view->cursorRect(at).center();
+        QMouseEvent press(QEvent::MouseButtonPress, point, view->viewport()->mapToGlobal(point),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, view->viewport()->mapToGlobal(point),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &release);
+    }
+
+    QMainWindow window;
+    CFolivanView *view = new CFolivanView;
+    QLineEdit *box = new QLineEdit(&window);
+};
+
+TEST_F(FormatBar, FormatsGoOutAndComeIn)
+{
+    view->setSelection(4, 7);
+    qel::rt::CHARFORMAT italic;
+    italic.dwMask = qel::rt::CFM_ITALIC;
+    italic.dwEffects = qel::rt::CFE_ITALIC;
+    FormatBarNotification set(FormatBarNotification::SetFormat, italic);
+    EXPECT_EQ(send(set), 1);
+
+    FormatBarNotification get(FormatBarNotification::GetFormat);
+    EXPECT_EQ(send(get), 1);
+    EXPECT_TRUE(get.charFormat().dwMask & qel::rt::CFM_ITALIC);
+    EXPECT_TRUE(get.charFormat().dwEffects & qel::rt::CFE_ITALIC);
+    EXPECT_EQ(get.charFormat().faceName(), view->selectionCharFormat().faceName());
+    view->setSelection(0, 3);
+    EXPECT_FALSE(view->selectionCharFormat().dwEffects & qel::rt::CFE_ITALIC);
+}
+
+TEST_F(FormatBar, ClickWhileABoxHasTheFocusOnlyTakesTheFocus)
+{
+    box->setFocus();
+    FormatBarNotification focus(FormatBarNotification::SetFocus);
+    send(focus);
+    EXPECT_TRUE(view->m_formatBarFocus);
+    view->setSelection(0, 0);
+    click(5);
+    EXPECT_EQ(view->selectionStart(), 0);
+    EXPECT_EQ(window.focusWidget(), view);
+
+    FormatBarNotification lost(FormatBarNotification::KillFocus);
+    send(lost);
+    EXPECT_FALSE(view->m_formatBarFocus);
+    click(5);
+    EXPECT_EQ(view->selectionStart(), 5);
+}
+
+TEST_F(FormatBar, EnterInABoxGivesTheViewTheFocus)
+{
+    box->setFocus();
+    ASSERT_EQ(window.focusWidget(), box);
+    FormatBarNotification enter(FormatBarNotification::Return);
+    send(enter);
+    EXPECT_EQ(window.focusWidget(), view);
+}
 
 TEST(PrinterWatchers, ViewLeavesTheListWhenDestroyed)
 {
