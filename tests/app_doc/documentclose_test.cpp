@@ -150,11 +150,14 @@ TEST_F(StartedProgram, CancelledCloseCanBeRepeated)
 
 class KeepsBars : public StartedProgram {
 protected:
-    // Opens a text document and hides the toolbar, a change the text kind has not recorded.
+    // Opens a text document, hides the toolbar and wraps to the window: changes the text kind
+    // has not recorded.
     int openTextAndHideToolBar()
     {
         EXPECT_TRUE(doc()->OpenDocumentFile(write("notes.txt", "notes\n")));
         EXPECT_EQ(doc()->m_docType, DT_TEXT);
+        EXPECT_EQ(app.OptionsForType(DT_TEXT).m_wordWrap, WrapNone);
+        view()->ChangeWrap(RichEditControl::WrapMode::Window, 0, *frame());
         frame()->toolBar()->hide();
         return frame()->toolBar()->objectName().toInt();
     }
@@ -172,6 +175,7 @@ TEST_F(KeepsBars, OfTheTextKindWhenTheProgramCloses)
     ASSERT_NE(textKindShows(toolBar), std::optional<bool>(false));
     EXPECT_TRUE(frame()->close());
     EXPECT_EQ(textKindShows(toolBar), std::optional<bool>(false));
+    EXPECT_EQ(app.OptionsForType(DT_TEXT).m_wordWrap, WrapToWindow);
 }
 
 TEST_F(KeepsBars, OfTheTextKindWhenNewReplacesIt)
@@ -180,6 +184,7 @@ TEST_F(KeepsBars, OfTheTextKindWhenNewReplacesIt)
     doc()->OnFileNew();
     EXPECT_EQ(doc()->m_docType, DT_DEFAULT);
     EXPECT_EQ(textKindShows(toolBar), std::optional<bool>(false));
+    EXPECT_EQ(app.OptionsForType(DT_TEXT).m_wordWrap, WrapToWindow);
 }
 
 TEST_F(KeepsBars, NotWhenTheCloseIsCancelled)
@@ -189,6 +194,7 @@ TEST_F(KeepsBars, NotWhenTheCloseIsCancelled)
     boxes.answers = {MessageAnswer::Cancel};
     EXPECT_FALSE(frame()->close());
     EXPECT_NE(textKindShows(toolBar), std::optional<bool>(false));
+    EXPECT_EQ(app.OptionsForType(DT_TEXT).m_wordWrap, WrapNone);
 }
 
 } // namespace
