@@ -136,6 +136,16 @@ TEST_F(StartedProgram, LeavingAgainWhileTheQuestionIsUpIsRefused)
     }
 }
 
+TEST_F(StartedProgram, YesOnUntitledAsksForANameAndStaysWhenThatIsCancelled)
+{
+    view()->replaceSelection("typed", true);
+    boxes.answers = {MessageAnswer::Yes};
+    EXPECT_FALSE(frame()->close());
+    EXPECT_EQ(dialogs, QStringList("QFileDialog"));
+    EXPECT_TRUE(frame()->isVisible());
+    EXPECT_TRUE(doc()->isModified());
+}
+
 TEST_F(StartedProgram, CancelledCloseCanBeRepeated)
 {
     openAndEdit();
