@@ -194,8 +194,10 @@ int CFolivanView::printerLineWidth() const
 void CFolivanView::OnPrinterChanged()
 {
     const CEditorApp *app = CEditorApp::instance();
+    // Naming the printer again would reset the paper chosen for it.
     if (app && m_printerIsDefault && !app->m_defaultPrinter.isEmpty()
-        && m_printer->outputFormat() == QPrinter::NativeFormat)
+        && m_printer->outputFormat() == QPrinter::NativeFormat
+        && m_printer->printerName() != app->m_defaultPrinter)
         m_printer->setPrinterName(app->m_defaultPrinter);
     const QSizeF points = m_printer->pageLayout().fullRect(QPageLayout::Point).size();
     m_paperSize = QSize(qRound(points.width() * kTwipsPerPoint), qRound(points.height() * kTwipsPerPoint));
