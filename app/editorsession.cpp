@@ -14,32 +14,11 @@
 #include "viet/generalsettingsdialog.h"
 #include "viet/messageline.h"
 
-#include <QCloseEvent>
-#include <QLocale>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSize>
-#include <QStatusBar>
 
 namespace quorvane {
-
-namespace {
-
-// The frame's status bar as the message line of the document and the encoding commands.
-class StatusBarLine : public MessageLine {
-public:
-    explicit StatusBarLine(QStatusBar *bar) : m_bar(bar) {}
-    void showMessageText(const QString &text) override
-    {
-        if (m_bar)
-            m_bar->showMessage(text);
-    }
-
-private:
-    QPointer<QStatusBar> m_bar;
-};
-
-} // namespace
 
 EditorSession::EditorSession()
     : m_keyboard(m_vietSettings, [this](const QByteArray &face) {
@@ -98,20 +77,19 @@ QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
     if (!frame->Create())
         return nullptr;
     m_frame = frame.get();
-    m_messageLine = std::make_unique<StatusBarLine>(frame->frameStatusBar());
 
     auto *view = new CFolivanView;
     m_view = view;
     frame->setView(view);
-    view->attachEncodingCommands(m_encodingState, m_vietSettings, *m_messageLine);
+    view->attachEncodingCommands(m_encodingState, m_vietSettings, *frame);
 
     DocumentLinks links = view->documentLinks();
     links.encodings = &m_encodings;
     links.encodingState = &m_encodingState;
     links.vietSettings = &m_vietSettings;
-    links.messageLine = m_messageLine.get();
+    links.messageLine = frame.get();
     links.changeKind = [this](int oldType, int newType) { changeKind(oldType, newType); };
-    links.storeBarState = [this](int kind) { storeBarState(kind); };
+    links.storeBarState = [frame = frame.get()](int kind) { frame->storeKindState(kind); };
     m_doc = new CFolivanDoc(std::move(links), DocTypeTable::instance(), frame.get());
 
     CMainFrame *frameWindow = frame.get();
@@ -161,23 +139,15 @@ void EditorSession::registerSettingsCommands(CommandMap &commands)
     }
 }
 
-void EditorSession::storeBarState(int kind)
-{
-    if (kind == DT_NONE || !m_frame || !m_view)
-        return;
-    m_frame->OnBarState(CMainFrame::StoreBarState, kind);
-    CEditorApp::instance()->OptionsForType(kind).m_wordWrap = int(m_view->wrapMode());
-}
-
 void EditorSession::changeKind(int oldType, int newType)
 {
     CEditorApp &app = *CEditorApp::instance();
     const int newKind = m_doc->OptionsTypeOf(newType);
-    storeBarState(m_doc->OptionsTypeOf(oldType));
+    m_frame->storeKindState(m_doc->OptionsTypeOf(oldType));
     m_frame->OnBarState(CMainFrame::ApplyBarState, newKind);
     m_frame->setWindowIcon(m_frame->GetIconForType(newType));
     m_view->ChangeWrap(RichEditControl::WrapMode(app.OptionsForType(newKind).m_wordWrap),
-                       rulerWrapWidth(), *m_messageLine);
+                       m_view->printerLineWidth(), *m_frame);
 }
 
 bool EditorSession::eventFilter(QObject *watched, QEvent *event)
@@ -191,16 +161,6 @@ bool EditorSession::eventFilter(QObject *watched, QEvent *event)
         m_doc->OnCloseDocument();
     }
     return QObject::eventFilter(watched, event);
-}
-
-int EditorSession::rulerWrapWidth() const
-{
-    const QPageSize paper(QLocale::system().measurementSystem() == QLocale::MetricSystem
-                              ? QPageSize::A4
-                              : QPageSize::Letter);
-    constexpr int kTwipsPerPoint = 20;
-    const int paperTwips = paper.sizePoints().width() * kTwipsPerPoint;
-    return paperTwips - m_view->m_margins.left - m_view->m_margins.right;
 }
 
 } // namespace quorvane

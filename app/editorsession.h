@@ -51,17 +51,12 @@ private:
     QMainWindow *createFrame(CEditorApp &app, int docType);
     // The old kind's bars and wrap mode are stored, the new kind's bars, icon and wrap applied.
     void changeKind(int oldType, int newType);
-    // Records the frame's bars and the view's wrap mode into the record of `kind`.
-    void storeBarState(int kind);
     void registerSettingsCommands(CommandMap &commands);
-    // The width text wraps to in ruler mode: the default paper less the page margins.
-    int rulerWrapWidth() const;
 
     qel::CEncodingManager m_encodings;
     EncodingState m_encodingState;
     VietSettings m_vietSettings{m_encodings};
     KeyboardDriver m_keyboard;
-    std::unique_ptr<MessageLine> m_messageLine;
     QPointer<CMainFrame> m_frame;
     QPointer<CFolivanView> m_view;
     QPointer<CFolivanDoc> m_doc;

@@ -519,7 +519,7 @@ bool CFolivanDoc::OnFileSendMail()
         return false;
     }
     if (!result.started) {
-        showMessage(QApplication::activeWindow(), tr("Failed to send mail."));
+        showMessage(QApplication::activeWindow(), loadString(AFX_IDP_FAILED_MAPI_SEND));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "app/commandmap.h"
 #include "app/datetimedialog.h"
 #include "app/editorapp.h"
+#include "app/findreplace.h"
 #include "app/fontdialog.h"
 #include "app/formatbarnotification.h"
 #include "app/pagesetupdialog.h"
@@ -657,6 +658,7 @@ void CFolivanView::registerCommands(CommandMap &commands)
     for (const Keystroke &key : kKeystrokes)
         commands.setHandler(key.id, view, this, [this, id = key.id] { OnKeystroke(id); });
     registerEditCommands(commands);
+    FindReplace::registerCommands(commands, *this, window());
     if (m_encodingCommands)
         registerEncodingCommands(commands);
 }

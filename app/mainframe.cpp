@@ -21,10 +21,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSize>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
@@ -383,16 +381,6 @@ void CMainFrame::showMessageText(const QString &text)
     m_statusBar->showMessage(text);
 }
 
-int CMainFrame::rulerWrapWidth() const
-{
-    const QPageSize paper(QLocale::system().measurementSystem() == QLocale::MetricSystem
-                              ? QPageSize::A4
-                              : QPageSize::Letter);
-    constexpr int kTwipsPerPoint = 20;
-    const int paperTwips = paper.sizePoints().width() * kTwipsPerPoint;
-    return paperTwips - m_app.m_pageMargins.left - m_app.m_pageMargins.right;
-}
-
 void CMainFrame::storeKindState(int kind)
 {
     OnBarState(StoreBarState, kind);
@@ -414,7 +402,7 @@ void CMainFrame::OnViewOptions()
     CFolivanView *view = activeView();
     if (view && kind != DT_NONE) {
         const auto wrap = RichEditControl::WrapMode(m_app.OptionsForType(kind).m_wordWrap);
-        view->ChangeWrap(wrap, rulerWrapWidth(), *this);
+        view->ChangeWrap(wrap, view->printerLineWidth(), *this);
     }
 }
 

@@ -89,8 +89,8 @@ public:
     // Help, Help Topics and default help: the help window with its contents, raised when open.
     void OnHelpFinder();
     CHelpWindow *helpWindow() const;
-    // The width text wraps to in ruler mode: the default paper less the page margins.
-    int rulerWrapWidth() const;
+    // Records the frame's bars and the view's wrap mode into the options of `kind`.
+    void storeKindState(int kind);
 
     // Where About reads how many seconds its box stays; unset, the box's default.
     void setAboutSeconds(std::function<int()> seconds) { m_aboutSeconds = std::move(seconds); }
@@ -130,8 +130,6 @@ private:
     void OnAbout();
     // Tells the format bar that the font list changed (as a printer change: it re-reads fonts).
     void OnFontChange();
-    // Records the current kind's bars and wrap mode before the Options sheet.
-    void storeKindState(int kind);
     QList<QWidget *> layoutBars() const;
 
     CEditorApp &m_app;

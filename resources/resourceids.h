@@ -167,6 +167,7 @@ enum StringId : int {
     AFX_IDP_FAILED_ACCESS_WRITE = 61732,
     AFX_IDP_FAILED_IO_ERROR_READ = 61733,
     AFX_IDP_FAILED_IO_ERROR_WRITE = 61734,
+    AFX_IDP_FAILED_MAPI_SEND = 61865,
 };
 
 // Pictures: the main icon, the frame icons per document kind, the bar images and the About picture.

@@ -173,6 +173,7 @@ constexpr StringRow kStrings[] = {
     {61732, "Unable to write to %1, it is read-only or opened by someone else."},
     {61733, "An unexpected error occurred while reading %1."},
     {61734, "An unexpected error occurred while writing %1."},
+    {61865, "Send Mail failed to send message."},
 };
 
 constexpr bool sortedById()

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   dbus dbus-daemon dbus-x11
-  fonts-dejavu-core unrtf libc-bin
+  fonts-dejavu-core unrtf libc-bin xdg-utils
 )
 
 missing=()
