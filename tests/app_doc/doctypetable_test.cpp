@@ -250,8 +250,9 @@ TEST_P(FilterIndexes, TypeAndIndexMapBothWays)
     const IndexRow &row = GetParam();
     DocTypeTable table = tableWith(row.converters);
     EXPECT_EQ(table.FilterIndexFromType(row.type, row.forOpen), row.index);
-    if (row.index >= 0)
+    if (row.index >= 0) {
         EXPECT_EQ(table.TypeFromFilterIndex(row.index, row.forOpen), row.type);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,7 @@
 #include "encoding/encodingmanager.h"
 #include "platform/dialogrunner.h"
 #include "platform/richeditcontrol.h"
-#include "recordingmessageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/vietsettings.h"

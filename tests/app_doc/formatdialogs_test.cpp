@@ -3,7 +3,7 @@
 #include "app/pagesetupdialog.h"
 #include "app/paragraphdialog.h"
 #include "app/tabsdialog.h"
-#include "recordingmessageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -151,14 +151,18 @@ TEST_P(ParagraphOk, YieldsMaskedFormat)
     EXPECT_TRUE(boxes.shown.isEmpty());
     const PARAFORMAT &pf = dialog.paraFormat();
     EXPECT_EQ(pf.dwMask, row.mask);
-    if (row.mask & PFM_ALIGNMENT)
+    if (row.mask & PFM_ALIGNMENT) {
         EXPECT_EQ(pf.wAlignment, row.alignment);
-    if (row.mask & PFM_STARTINDENT)
+    }
+    if (row.mask & PFM_STARTINDENT) {
         EXPECT_EQ(pf.dxStartIndent, row.start);
-    if (row.mask & PFM_RIGHTINDENT)
+    }
+    if (row.mask & PFM_RIGHTINDENT) {
         EXPECT_EQ(pf.dxRightIndent, row.rightIndent);
-    if (row.mask & PFM_OFFSET)
+    }
+    if (row.mask & PFM_OFFSET) {
         EXPECT_EQ(pf.dxOffset, row.offset);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,7 @@
 #include "app/folivanview.h"
 #include "app/mainframe.h"
 #include "platform/dialogrunner.h"
-#include "recordingmessageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include "../support/xdgfolders.h"
 

@@ -5,7 +5,7 @@
 #include "platform/richeditcontrol.h"
 #include "resources/resourceids.h"
 #include "richtext/charformat.h"
-#include "tests/app_doc/recordingmessageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include <QAction>
 #include <QCheckBox>

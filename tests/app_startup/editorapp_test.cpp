@@ -3,7 +3,7 @@
 #include "app/editorapp.h"
 #include "platform/settingsstore.h"
 
-#include "../support/xdgfolders.h"
+#include "tests/support/xdgfolders.h"
 
 #include <QDir>
 #include <QFile>

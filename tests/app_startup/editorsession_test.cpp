@@ -7,7 +7,7 @@
 #include "app/mainframe.h"
 #include "resources/resourceids.h"
 
-#include "../support/xdgfolders.h"
+#include "tests/support/xdgfolders.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // Two real quorvane processes on a private session bus: the hand-over of a file already shown.
-#include "../support/xdgfolders.h"
+#include "tests/support/xdgfolders.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,6 +1,6 @@
 // The encoding commands on a real rich-edit control: conversion through temporary files with
 // every failure, detection, next guess and paste with detection.
-#include "recordingmessageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include "encoding/encodingmanager.h"
 #include "platform/dialogrunner.h"
@@ -128,7 +128,7 @@ TEST_P(ConversionCommands, ConvertOutOfQelWindowsAndBackToTheSameBytes)
         EXPECT_EQ(state.CurrentEncoding, ENC_QELWIN);
         EXPECT_EQ(wholeFace(), "QEL Helv");
     }
-    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
@@ -287,7 +287,7 @@ TEST_P(ConversionFailures, LeaveTextEncodingAndTemporaryFolderAlone)
         converted = commands.ConvertDocument(c.target);
     }
     EXPECT_FALSE(converted);
-    EXPECT_EQ(boxes.texts, *c.message ? QStringList{c.message} : QStringList{});
+    EXPECT_EQ(boxes.texts(), *c.message ? QStringList{c.message} : QStringList{});
     EXPECT_EQ(editor.text(), text);
     EXPECT_EQ(state.CurrentEncoding, before);
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
@@ -375,7 +375,7 @@ TEST_P(AutoDetect, ConvertsAnyVietnameseEncodingToQelWindows)
     if (row.encoding != ENC_VNUWIN) { // VNU-WINDOWS keeps no case for most capitals
         EXPECT_EQ(editor.text(), sample("qelwin"));
     }
-    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_TRUE(leftovers().isEmpty());
 }
 

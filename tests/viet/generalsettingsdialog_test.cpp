@@ -1,6 +1,6 @@
 // The General Settings dialog: defaults, the radio buttons' immediate effect, validation, the
 // hidden threshold.
-#include "recordingmessageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include "encoding/encodingmanager.h"
 #include "viet/generalsettingsdialog.h"
@@ -98,7 +98,7 @@ TEST_F(GeneralSettingsDialogTest, OkTakesOverTheValuesAndCancelNone)
     EXPECT_FALSE(settings.DetectOnPaste);
     EXPECT_EQ(settings.AboutSeconds, 60);
     EXPECT_EQ(manager.AutoDetectThreshold(), 5);
-    EXPECT_TRUE(boxes.texts.isEmpty()) << "OK without revealing the threshold says nothing";
+    EXPECT_TRUE(boxes.texts().isEmpty()) << "OK without revealing the threshold says nothing";
 }
 
 struct RangeCase {
@@ -126,8 +126,8 @@ TEST_P(GeneralSettingsRange, ChecksBothNumbersOnOk)
         EXPECT_EQ(manager.AutoDetectThreshold(), QString(c.threshold).toInt());
         return;
     }
-    ASSERT_FALSE(boxes.texts.isEmpty());
-    EXPECT_EQ(boxes.texts.first(), c.message);
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    EXPECT_EQ(boxes.texts().first(), c.message);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.AboutSeconds, 15);
     EXPECT_EQ(manager.AutoDetectThreshold(), 5);
@@ -155,7 +155,7 @@ TEST_F(GeneralSettingsDialogTest, RevealedThresholdIsSetAndAnnounced)
     threshold()->setText("12");
     button("OK")->click();
     EXPECT_EQ(manager.AutoDetectThreshold(), 12);
-    EXPECT_EQ(boxes.texts, QStringList{"AutoDetectThreshold set to new value 12"});
+    EXPECT_EQ(boxes.texts(), QStringList{"AutoDetectThreshold set to new value 12"});
 }
 
 TEST_F(GeneralSettingsDialogTest, HiddenThresholdIsNeverTaken)
@@ -163,7 +163,7 @@ TEST_F(GeneralSettingsDialogTest, HiddenThresholdIsNeverTaken)
     threshold()->setText("12"); // as if typed into the greyed edit
     button("OK")->click();
     EXPECT_EQ(manager.AutoDetectThreshold(), 5);
-    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
 TEST_F(GeneralSettingsDialogTest, OnlyARightDoubleClickOffTheControlsReveals)

@@ -1,5 +1,5 @@
 // The keyboard driver commands against real substitute driver processes on a private bus.
-#include "recordingmessageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include "encoding/encodingmanager.h"
 #include "viet/keyboarddriver.h"
@@ -84,8 +84,8 @@ TEST_F(KeyboardCommandLine, MissingDriverShowsWhereItWasLookedFor)
     settings.QelwinFolder = empty.path() + "/";
     settings.UseNtKeyboard = true;
     driver.onKeyboardSettings();
-    ASSERT_EQ(boxes.texts.size(), 1);
-    const QString message = boxes.texts.first();
+    ASSERT_EQ(boxes.texts().size(), 1);
+    const QString message = boxes.texts().first();
     EXPECT_TRUE(message.startsWith(QString("Error finding your 'qelkeys32' keyboard driver in '%1'.\n")
                                        .arg(empty.path())))
         << message.toStdString();
@@ -96,7 +96,7 @@ TEST_F(KeyboardCommandLine, MissingDriverShowsWhereItWasLookedFor)
     EXPECT_TRUE(faces.isEmpty());
 
     driver.onEnableKeyboard();
-    EXPECT_EQ(boxes.texts.size(), 2);
+    EXPECT_EQ(boxes.texts().size(), 2);
     EXPECT_FALSE(driver.KeyboardOn);
 }
 

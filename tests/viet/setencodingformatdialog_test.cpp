@@ -1,5 +1,5 @@
 // The Set Encoding Format dialog: current name, disabled button, immediate clicks, Cancel, scores.
-#include "recordingmessageboxes.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include "encoding/encodingmanager.h"
 #include "viet/encodingstate.h"
@@ -173,8 +173,8 @@ TEST(SetEncodingFormatDialog, RightDoubleClickShowsTheLastScores)
         QString zeros;
         for (const char *name : kCandidateNames)
             zeros += scoreLines(name, "0.000000", "0.000000", "0.000000", "0.000000", "0.000000");
-        ASSERT_EQ(boxes.texts.size(), 1);
-        EXPECT_EQ(boxes.texts.first(), zeros);
+        ASSERT_EQ(boxes.texts().size(), 1);
+        EXPECT_EQ(boxes.texts().first(), zeros);
     }
 
     const char *english = "This is a plain English text. It has several sentences, and it does not "
@@ -186,12 +186,12 @@ TEST(SetEncodingFormatDialog, RightDoubleClickShowsTheLastScores)
     QString expected;
     for (const char *name : kCandidateNames)
         expected += scoreLines(name, "2.000000", "0.000000", "8.000000", "20.000000", "-14.000000");
-    ASSERT_EQ(boxes.texts.size(), 2);
-    EXPECT_EQ(boxes.texts.last(), expected);
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts().last(), expected);
 
     QTest::mouseDClick(radio(dialog, "QELWIN"), Qt::RightButton, {}, {3, 3});
     QTest::mouseDClick(&dialog, Qt::LeftButton, {}, {dialog.width() - 3, dialog.height() - 3});
-    EXPECT_EQ(boxes.texts.size(), 2) << "only a right double click on the surface shows scores";
+    EXPECT_EQ(boxes.texts().size(), 2) << "only a right double click on the surface shows scores";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Runs the platform stand-in tests inside a QApplication (offscreen).
+// Runs a test program's tests inside one QApplication, offscreen unless a platform is named.
 #include <QApplication>
 
 #include <gtest/gtest.h>

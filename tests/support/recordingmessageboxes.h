@@ -1,10 +1,11 @@
-// A message-box double for the document tests: records every box and answers from a script.
+// A message-box double for the tests: records every box and answers from a script, then Ok.
 #pragma once
 
 #include "platform/messagebox.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quorvane::test {
 
@@ -25,6 +26,15 @@ public:
     {
         shown.append({text, buttons, icon});
         return answers.isEmpty() ? MessageAnswer::Ok : answers.takeFirst();
+    }
+
+    // The texts of the boxes shown so far, in order.
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const ShownMessage &message : shown)
+            result << message.text;
+        return result;
     }
 
     QList<ShownMessage> shown;
