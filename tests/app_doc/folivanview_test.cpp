@@ -9,6 +9,7 @@
 #include "app/tabsdialog.h"
 #include "platform/dialogrunner.h"
 #include "viet/messageline.h"
+#include "tests/support/rundialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,15 +31,7 @@ namespace {
 
 using namespace qel::rt;
 
-// Installs `runner` for its lifetime.
-class RunDialogs {
-public:
-    explicit RunDialogs(DialogRunner runner) { m_previous = setDialogRunner(std::move(runner)); }
-    ~RunDialogs() { setDialogRunner(m_previous); }
-
-private:
-    DialogRunner m_previous;
-};
+using test::RunDialogs;
 
 class ViewTest : public testing::Test {
 protected:

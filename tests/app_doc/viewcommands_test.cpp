@@ -8,6 +8,7 @@
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/vietsettings.h"
+#include "tests/support/rundialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,15 +32,7 @@ namespace {
 
 using namespace qel::rt;
 
-// Installs `runner` for its lifetime.
-class RunDialogs {
-public:
-    explicit RunDialogs(DialogRunner runner) { m_previous = setDialogRunner(std::move(runner)); }
-    ~RunDialogs() { setDialogRunner(m_previous); }
-
-private:
-    DialogRunner m_previous;
-};
+using test::RunDialogs;
 
 // A frame-like window holding the command map and the view, with a small text document.
 class ViewCommands : public testing::Test {

@@ -4,6 +4,7 @@
 #include "app/folivanview.h"
 #include "app/formatbarnotification.h"
 #include "platform/dialogrunner.h"
+#include "tests/support/rundialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,15 +24,7 @@
 namespace quorvane {
 namespace {
 
-// Installs `runner` for its lifetime.
-class RunDialogs {
-public:
-    explicit RunDialogs(DialogRunner runner) { m_previous = setDialogRunner(std::move(runner)); }
-    ~RunDialogs() { setDialogRunner(m_previous); }
-
-private:
-    DialogRunner m_previous;
-};
+using test::RunDialogs;
 
 class ItemTimer : public testing::Test {
 protected:
