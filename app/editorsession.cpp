@@ -81,6 +81,7 @@ QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
     auto *view = new CFolivanView;
     m_view = view;
     frame->setView(view);
+    connect(frame.get(), &CMainFrame::autoWordSelectChanged, view, &CFolivanView::setAutoWordSelect);
     view->attachEncodingCommands(m_encodingState, m_vietSettings, *frame);
 
     DocumentLinks links = view->documentLinks();

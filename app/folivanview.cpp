@@ -117,6 +117,7 @@ CFolivanView::CFolivanView(QWidget *parent)
             m_printerIsDefault = false;
         }
         app->addPrinterWatcher(this);
+        setAutoWordSelect(app->m_autoWordSelect);
     }
     OnPrinterChanged();
     // The border beside the text is part of the text's blank page, not of the window around it.

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -75,6 +76,23 @@ bool isTypedText(const QString &text)
 {
     return !text.isEmpty()
         && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isPrint() || ch.isSurrogate(); });
+}
+
+// The start of the word that holds character `pos`; `pos` itself when that character is a
+// delimiter or `pos` is the end of the text.
+int wordStartAt(const RichEditControl &control, int pos)
+{
+    return control.findWordBreak(WordBreak::RightBreak, pos) > pos ? control.findWordBreak(WordBreak::Left, pos + 1)
+                                                                    : pos;
+}
+
+// The end of the word that holds the character before `pos`; `pos` itself when that character
+// is a delimiter or `pos` is the start of the text.
+int wordEndAt(const RichEditControl &control, int pos)
+{
+    return pos > 0 && control.findWordBreak(WordBreak::RightBreak, pos - 1) > pos - 1
+        ? control.findWordBreak(WordBreak::RightBreak, pos)
+        : pos;
 }
 
 } // namespace
@@ -440,6 +458,46 @@ void RichEditControl::inputMethodEvent(QInputMethodEvent *event)
     converted.setCommitString(FaceCodec::forFace(faceOf(insertionFormat())).holdable(event->commitString()),
                               event->replacementStart(), event->replacementLength());
     QTextEdit::inputMethodEvent(&converted);
+}
+
+void RichEditControl::mousePressEvent(QMouseEvent *event)
+{
+    QTextEdit::mousePressEvent(event);
+    // A press that extends a selection, selects a paragraph or may drag the selection away
+    // leaves a selection behind; only a press that places the caret starts a selecting drag.
+    const QTextCursor cursor = textCursor();
+    m_dragAnchor = event->button() == Qt::LeftButton && !cursor.hasSelection() ? cursor.position() : -1;
+}
+
+void RichEditControl::mouseMoveEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    if (m_autoWordSelect && m_dragAnchor >= 0 && (event->buttons() & Qt::LeftButton))
+        selectWordsTo(textCursor().position());
+}
+
+void RichEditControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_dragAnchor = -1;
+}
+
+void RichEditControl::selectWordsTo(int moving)
+{
+    int anchor = std::min(m_dragAnchor, textLength());
+    // A delimiter between the two ends means the drag has left the word it started in.
+    if (findWordBreak(WordBreak::RightBreak, std::min(anchor, moving)) < std::max(anchor, moving)) {
+        const bool forward = moving > anchor;
+        anchor = forward ? wordStartAt(*this, anchor) : wordEndAt(*this, anchor);
+        moving = forward ? wordEndAt(*this, moving) : wordStartAt(*this, moving);
+    }
+    QTextCursor cursor = textCursor();
+    if (cursor.anchor() == anchor && cursor.position() == moving)
+        return;
+    cursor.setPosition(anchor);
+    cursor.setPosition(moving, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 bool RichEditControl::canInsertFromMimeData(const QMimeData *source) const

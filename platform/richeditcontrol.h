@@ -68,6 +68,12 @@ public:
 
     int findWordBreak(WordBreak code, int pos) const;
 
+    // Automatic word selection (off at first): once a drag with the left button takes the
+    // selection out of the word where it started, the selection grows by whole words, as
+    // findWordBreak sees them; inside that first word it goes by character.
+    void setAutoWordSelect(bool on) { m_autoWordSelect = on; }
+    bool autoWordSelect() const { return m_autoWordSelect; }
+
     // The format of the selection, its mask holding only the members the whole selection shares;
     // with nothing selected, the format of the insertion point (every member valid).
     qel::rt::CHARFORMAT selectionCharFormat() const;
@@ -105,6 +111,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     // Pastes the native contents, else RTF (unless another program's RTF loses characters that
     // its text keeps), else the text, or the text that markup shows, through the insertion face.
@@ -120,10 +129,16 @@ private:
     qel::rt::CHARFORMAT record(const QTextCharFormat &format) const;
     void replaceSelection(const qel::rt::RichDocument &model, bool undoable);
     void invalidateLines();
+    // Selects from the drag's anchor to `moving`, by whole words once the drag left its first word.
+    void selectWordsTo(int moving);
 
     qel::rt::CHARFORMAT m_defaultFormat;
     qel::rt::LineEnding m_lineEnding = qel::rt::LineEnding::LF;
     WrapMode m_wrapMode = WrapMode::Window;
+    bool m_autoWordSelect = false;
+    // Where the caret was put by the press that started the current left-button drag; -1 when
+    // no such drag is going on.
+    int m_dragAnchor = -1;
     mutable std::vector<int> m_lineStarts;
     mutable bool m_lineStartsValid = false;
 };

@@ -188,6 +188,17 @@ TEST_F(FrameWithDocument, OptionsShowBarsUnitAndWordSelectionAtOnce)
     EXPECT_FALSE(frame()->frameStatusBar()->isHidden()) << "the Rich Text page is not the current kind";
 }
 
+TEST_F(FrameWithDocument, ClearedWordSelectionBoxTurnsItOffInTheView)
+{
+    EXPECT_TRUE(view()->autoWordSelect()) << "the view starts with the application's setting";
+    setDialogRunner([](QDialog &dialog) {
+        control(static_cast<COptionsSheet &>(dialog).unitPage(), 1029)->click();
+        return int(QDialog::Accepted);
+    });
+    frame()->commands().execute(kOptions);
+    EXPECT_FALSE(view()->autoWordSelect());
+}
+
 TEST_F(FrameWithDocument, CancelledOptionsChangeNothingInTheWindow)
 {
     setDialogRunner([](QDialog &dialog) {

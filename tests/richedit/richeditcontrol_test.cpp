@@ -9,11 +9,13 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -138,6 +140,94 @@ INSTANTIATE_TEST_SUITE_P(
         WordBreakRow{"viet_control_letters", "x \x02\x10\xE5, y", WordBreak::RightBreak, 2, 6},
         WordBreakRow{"viet_left", "x \x02\x10\xE5", WordBreak::Left, 5, 2}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A drag with the left button: pressed at one text position, moved over the others in turn,
+// released at the last; each point is just right of the caret place of its position.
+void dragOver(RichEditControl &control, int press, const std::vector<int> &moves)
+{
+    const auto send = [&control](QEvent::Type type, int position, Qt::MouseButton button, Qt::MouseButtons held) {
+        QTextCursor cursor(control.document());
+        cursor.setPosition(position);
+        const QRect caret = control.cursorRect(cursor);
+        const QPointF local(caret.left() + 1, caret.center().y());
+        QMouseEvent event(type, local, control.viewport()->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(control.viewport(), &event);
+    };
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    for (const int position : moves)
+        send(QEvent::MouseMove, position, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, moves.empty() ? press : moves.back(), Qt::LeftButton, Qt::NoButton);
+}
+
+struct DragRow {
+    const char *name;
+    const char *text;
+    bool autoWordSelect;
+    int press;
+    std::vector<int> moves;
+    int anchor;   // the selection's fixed end afterwards
+    int position; // its moving end
+};
+
+void PrintTo(const DragRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RichEditWordSelection : public ::testing::TestWithParam<DragRow> {};
+
+TEST_P(RichEditWordSelection, DragSelects)
+{
+    const DragRow &row = GetParam();
+    RichEditControl control;
+    control.resize(600, 200);
+    control.show();
+    fill(control, "QEL Helv", row.text);
+    control.setAutoWordSelect(row.autoWordSelect);
+    EXPECT_EQ(control.autoWordSelect(), row.autoWordSelect);
+    dragOver(control, row.press, row.moves);
+    const QTextCursor cursor = control.textCursor();
+    EXPECT_EQ(cursor.anchor(), row.anchor);
+    EXPECT_EQ(cursor.position(), row.position);
+}
+
+// "hello world again": words at 0-5, 6-11 and 12-17.
+INSTANTIATE_TEST_SUITE_P(
+    Drags, RichEditWordSelection,
+    ::testing::Values(
+        DragRow{"on_forward_whole_words", "hello world again", true, 2, {4, 8}, 0, 11},
+        DragRow{"on_forward_onto_blank", "hello world again", true, 2, {6}, 0, 6},
+        DragRow{"on_forward_three_words", "hello world again", true, 8, {14}, 6, 17},
+        DragRow{"on_backward_whole_words", "hello world again", true, 8, {7, 3}, 11, 0},
+        DragRow{"on_within_first_word", "hello world again", true, 1, {3, 4}, 1, 4},
+        DragRow{"on_back_into_first_word", "hello world again", true, 2, {13, 4}, 2, 4},
+        DragRow{"on_backward_back_into_first_word", "hello world again", true, 9, {2, 7}, 9, 7},
+        DragRow{"off_forward", "hello world again", false, 2, {8}, 2, 8},
+        DragRow{"off_backward", "hello world again", false, 8, {3}, 8, 3},
+        // Letters on control codes (02, 10) and punctuation belong to their words.
+        DragRow{"on_viet_control_letters_forward", "xx \x02\x10\xE5, yy", true, 4, {9}, 3, 10},
+        DragRow{"on_viet_control_letters_backward", "xx \x02\x10\xE5, yy", true, 5, {1}, 7, 0},
+        DragRow{"on_across_paragraphs", "one two\rthree", true, 5, {10}, 4, 13}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Switching the setting off ends the growth by words; on again, the same drag takes whole words.
+TEST(RichEditWordSelection, FollowsTheSettingBetweenDrags)
+{
+    RichEditControl control;
+    control.resize(600, 200);
+    control.show();
+    fill(control, "Arial", "alpha beta gamma");
+    EXPECT_FALSE(control.autoWordSelect());
+    control.setAutoWordSelect(true);
+    dragOver(control, 7, {13});
+    EXPECT_EQ(control.selectionStart(), 6);
+    EXPECT_EQ(control.selectionEnd(), 16);
+    control.setAutoWordSelect(false);
+    control.setSelection(0, 0); // a press inside the selection would start dragging it away
+    dragOver(control, 7, {13});
+    EXPECT_EQ(control.selectionStart(), 7);
+    EXPECT_EQ(control.selectionEnd(), 13);
+}
 
 TEST(RichEditLines, UnwrappedLinesEndWithTheirBreaks)
 {
