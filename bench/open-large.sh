@@ -8,14 +8,9 @@
 # Usage: bench/open-large.sh [path/to/quorvane] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-}
+source bench/probe.sh
+quorvane_program "${1:-}"
 runs=${2:-3}
-if [[ -z "$program" ]]; then
-  for candidate in build/bench/app/quorvane build/default/app/quorvane; do
-    [[ -x "$candidate" ]] && program=$candidate && break
-  done
-fi
-[[ -x "$program" ]] || { echo "no quorvane program; build the bench preset or pass its path" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,13 +25,9 @@ measure() { # $1: label, $2: file
   local label=$1 file=$2 times=()
   for ((i = 0; i < runs; i++)); do
     rm -rf "$work/config" "$work/data"
-    local start line end
-    start=$(date +%s%N)
-    line=$(XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen \
-           QUORVANE_STARTUP_PROBE=1 "$program" "$file" 2>&1 >/dev/null | grep '^first-paint-ns' || true)
-    [[ -n "$line" ]] || { echo "$label: no paint reported" >&2; return 1; }
-    end=$(awk '{print $2}' <<<"$line")
-    times+=($(( (end - start) / 1000000 )))
+    local ms kb
+    read -r ms kb < <(probe_run "$work" "$file") || { echo "$label failed" >&2; return 1; }
+    times+=("$ms")
   done
   local sorted
   sorted=($(printf '%s\n' "${times[@]}" | sort -n))

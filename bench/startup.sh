@@ -4,14 +4,9 @@
 # Usage: bench/startup.sh [path/to/quorvane] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-}
+source bench/probe.sh
+quorvane_program "${1:-}"
 runs=${2:-11}
-if [[ -z "$program" ]]; then
-  for candidate in build/bench/app/quorvane build/default/app/quorvane; do
-    [[ -x "$candidate" ]] && program=$candidate && break
-  done
-fi
-[[ -x "$program" ]] || { echo "no quorvane program; build the bench preset or pass its path" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,14 +18,10 @@ measure() { # $1: label, then the program's arguments
   for ((i = 0; i < runs; i++)); do
     # The first run of each series starts with empty settings and data folders.
     if (( i == 0 )); then rm -rf "$work/config" "$work/data"; fi
-    local start end line
-    start=$(date +%s%N)
-    line=$(XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen \
-           QUORVANE_STARTUP_PROBE=1 "$program" "$@" 2>&1 >/dev/null | grep '^first-paint-ns' || true)
-    [[ -n "$line" ]] || { echo "$label: no paint reported" >&2; return 1; }
-    end=$(awk '{print $2}' <<<"$line")
-    times+=($(( (end - start) / 1000000 )))
-    rss+=($(awk '{print $4}' <<<"$line"))
+    local ms kb
+    read -r ms kb < <(probe_run "$work" "$@") || { echo "$label failed" >&2; return 1; }
+    times+=("$ms")
+    rss+=("$kb")
   done
   local sorted_t sorted_r
   sorted_t=($(printf '%s\n' "${times[@]}" | sort -n))
