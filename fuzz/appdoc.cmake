@@ -1,5 +1,5 @@
-# Fuzz target of the compound-file reader behind document type detection; it needs the app
-# library, so it is built only in configurations that build the program (not in pure-only ones).
-if(TARGET app)
-  quorvane_add_fuzzer(compoundfile app)
+# Fuzz target of the compound-file reader behind document type detection (Qt Core only).
+if(TARGET Qt6::Core)
+  quorvane_add_fuzzer(compoundfile Qt6::Core)
+  target_sources(fuzz_compoundfile PRIVATE ${PROJECT_SOURCE_DIR}/app/compoundfile.cpp)
 endif()

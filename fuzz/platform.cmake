@@ -1,5 +1,5 @@
-# Fuzz targets of the platform stand-ins; they need Qt, so only a configure with Qt builds them
-# (e.g. cmake -B build/fuzz-qt -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF).
-if(TARGET platform)
-  quorvane_add_fuzzer(mimeapps platform)
+# Fuzz target of the MIME associations list the shell registration reads and rewrites (Qt Core only).
+if(TARGET Qt6::Core)
+  quorvane_add_fuzzer(mimeapps Qt6::Core)
+  target_sources(fuzz_mimeapps PRIVATE ${PROJECT_SOURCE_DIR}/platform/mimeappslist.cpp)
 endif()
