@@ -13,9 +13,11 @@ namespace {
 const QString kAdded = QStringLiteral("Added Associations");
 const QString kDefaults = QStringLiteral("Default Applications");
 
+// Leading white space is ignored here exactly as when a section is looked up by name, so that
+// one section never runs on into the next.
 bool isSectionHeader(const QString &line)
 {
-    return line.startsWith(u'[');
+    return line.trimmed().startsWith(u'[');
 }
 
 } // namespace

@@ -127,3 +127,25 @@ TEST(DesktopEntry, FreshMimeAppsGetsBothSections)
                   QStringList{QStringLiteral("quorvane.desktop")}) << type;
     }
 }
+
+// A section header indented by white space still ends the section before it: the user's
+// default stays as it was and our association lands in the indented section.
+TEST(DesktopEntry, IndentedSectionHeaderEndsThePreviousSection)
+{
+    quorvane::MimeAppsList list{QString{}};
+    list.parse("[Default Applications]\n"
+               "text/html=browser.desktop;\n"
+               " \t[Added Associations]\n"
+               "application/rtf=writer.desktop;\n");
+    const QString defaults = QStringLiteral("Default Applications");
+    const QString added = QStringLiteral("Added Associations");
+    const QString rtf = QStringLiteral("application/rtf");
+    EXPECT_TRUE(list.entries(defaults, rtf).isEmpty());
+
+    list.associate(rtf, QStringLiteral("quorvane.desktop"));
+    EXPECT_EQ(list.entries(added, rtf),
+              (QStringList{QStringLiteral("writer.desktop"), QStringLiteral("quorvane.desktop")}));
+    EXPECT_EQ(list.entries(defaults, rtf), QStringList{QStringLiteral("quorvane.desktop")});
+    EXPECT_EQ(list.entries(defaults, QStringLiteral("text/html")),
+              QStringList{QStringLiteral("browser.desktop")});
+}
