@@ -1,6 +1,7 @@
 // Tests of the document type table: detection by signature, filters, indexes and extensions.
 #include "app/compoundfile.h"
 #include "app/doctypetable.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,11 +84,7 @@ class DocTypeFiles : public testing::Test {
 protected:
     QString write(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return test::writeTestFile(m_dir.path(), name, bytes);
     }
 
     QTemporaryDir m_dir;

@@ -12,6 +12,7 @@
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/vietsettings.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,11 +137,7 @@ protected:
     }
     QString write(const QString &name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
+        return test::writeTestFile(dir.path(), name, bytes);
     }
     QStringList leftoverTemporaries() const
     {

@@ -11,6 +11,7 @@
 #include "tests/support/recordingmessageboxes.h"
 
 #include "../support/xdgfolders.h"
+#include "tests/support/testfiles.h"
 
 #include <QDialog>
 #include <QFile>
@@ -56,11 +57,7 @@ protected:
 
     QString write(const QString &name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
+        return test::writeTestFile(dir.path(), name, bytes);
     }
     // The text as a text document saves it.
     QByteArray text() const { return view()->streamOut(RichEditControl::StreamFormat::Text, false); }

@@ -13,6 +13,8 @@
 #include "app/optionsunitpage.h"
 #include "platform/dialogrunner.h"
 #include "platform/messagebox.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/testfiles.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -44,22 +46,7 @@ QAbstractButton *control(QWidget *page, int id)
     return page->findChild<QAbstractButton *>(QString::number(id));
 }
 
-// Every message box shown, answered with OK.
-class RecordedBoxes final : public MessageBoxes {
-public:
-    RecordedBoxes() { m_previous = setMessageBoxes(this); }
-    ~RecordedBoxes() override { setMessageBoxes(m_previous); }
-    MessageAnswer show(QWidget *, const QString &text, MessageButtons, MessageIcon,
-                       const QString &) override
-    {
-        texts << text;
-        return MessageAnswer::Ok;
-    }
-    QStringList texts;
-
-private:
-    MessageBoxes *m_previous = nullptr;
-};
+using test::RecordingMessageBoxes;
 
 // Counts the notifications of one type that reach an object.
 class EventCounter : public QObject {
@@ -230,14 +217,10 @@ class RecentFiles : public FrameWithDocument {
 protected:
     QString write(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return test::writeTestFile(m_dir.path(), name, bytes);
     }
     QTemporaryDir m_dir;
-    RecordedBoxes m_boxes;
+    RecordingMessageBoxes m_boxes;
 };
 
 TEST_F(RecentFiles, EmptyListShowsTheDisabledPlaceholder)
@@ -290,7 +273,7 @@ TEST_F(RecentFiles, ChoosingAnEntryOpensItAsItIsAndMovesItUp)
     EXPECT_EQ(view()->streamOut(RichEditControl::StreamFormat::Text, false), bytes);
     EXPECT_TRUE(m_session.encodingState().StatusText.isEmpty());
     EXPECT_EQ(m_app.m_recentFiles.files(), (QStringList{vni, other}));
-    EXPECT_TRUE(m_boxes.texts.isEmpty());
+    EXPECT_TRUE(m_boxes.texts().isEmpty());
 }
 
 TEST_F(RecentFiles, AFileThatIsGoneIsReportedAndLeavesTheList)
@@ -301,8 +284,8 @@ TEST_F(RecentFiles, AFileThatIsGoneIsReportedAndLeavesTheList)
     m_app.m_recentFiles.add(gone);
 
     recentEntries().at(0)->trigger();
-    ASSERT_EQ(m_boxes.texts.size(), 1);
-    EXPECT_TRUE(m_boxes.texts[0].contains(gone)) << m_boxes.texts[0].toStdString();
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].contains(gone)) << m_boxes.texts()[0].toStdString();
     EXPECT_EQ(m_app.m_recentFiles.files(), QStringList{kept});
     EXPECT_NE(doc()->pathName(), gone);
     EXPECT_EQ(recentEntries().size(), 1);
@@ -315,7 +298,7 @@ TEST_F(RecentFiles, AnEntryThatCannotBeReadIsReportedButStaysListed)
     ASSERT_TRUE(QDir().mkdir(folder));
     m_app.m_recentFiles.add(folder);
     recentEntries().at(0)->trigger();
-    EXPECT_EQ(m_boxes.texts.size(), 1);
+    EXPECT_EQ(m_boxes.texts().size(), 1);
     EXPECT_EQ(m_app.m_recentFiles.files(), QStringList{folder});
 }
 
