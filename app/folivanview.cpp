@@ -603,8 +603,6 @@ void CFolivanView::contextMenuEvent(QContextMenuEvent *event)
 
 bool CFolivanView::event(QEvent *event)
 {
-    // A key of the accelerator table runs its command (Ctrl+V pastes with detection) instead
-    // of the text edit's own handling of that key.
     if (event->type() == FormatBarNotification::eventType()) {
         OnFormatBarNotify(static_cast<FormatBarNotification &>(*event));
         return true;
@@ -613,6 +611,8 @@ bool CFolivanView::event(QEvent *event)
         OnPrinterChanged();
         return true;
     }
+    // A key of the accelerator table runs its command (Ctrl+V pastes with detection) instead
+    // of the text edit's own handling of that key.
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
         const QList<QAction *> actions = window()->actions();
