@@ -1,6 +1,7 @@
 // The choice box: icon, message and a row of caller-named buttons.
 #include "app/choicebox.h"
 
+#include "app/contexthelp.h"
 #include "app/editorapp.h"
 #include "platform/dialogrunner.h"
 
@@ -45,7 +46,6 @@ CChoiceBox::CChoiceBox(const QString &text, const QString &caption, const QStrin
     , m_helpIds(helpIds)
 {
     setWindowTitle(caption);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, !helpIds.isEmpty());
     QFont font = CEditorApp::instance() ? CEditorApp::instance()->m_guiFontDesc
                                         : QApplication::font();
     font.setPixelSize(kFontPixelHeight);
@@ -80,6 +80,13 @@ CChoiceBox::CChoiceBox(const QString &text, const QString &caption, const QStrin
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(row);
+
+    if (!helpIds.isEmpty()) {
+        ContextHelpTable help;
+        for (int i = 0; i < helpIds.size(); ++i)
+            help.append({QStringLiteral("button%1").arg(kFirstButtonId + i), helpIds[i]});
+        new CContextHelp(this, help);
+    }
 }
 
 void CChoiceBox::choose(int index)

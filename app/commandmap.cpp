@@ -88,6 +88,7 @@ QAction *CommandMap::action(int id)
     auto *action = new QAction(text, m_window);
     action->setData(id);
     action->setStatusTip(commandPrompt(id));
+    action->setWhatsThis(action->statusTip());
     const QString tooltip = commandTooltip(id);
     if (!tooltip.isEmpty())
         action->setToolTip(tooltip);

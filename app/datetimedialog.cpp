@@ -1,6 +1,8 @@
 // The Date and Time dialog: the locale's formats applied to the current time.
 #include "app/datetimedialog.h"
 
+#include "app/contexthelp.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -46,6 +48,7 @@ DateTimeDialog::DateTimeDialog(const QDateTime &now, const QLocale &locale, QWid
     layout->addWidget(label);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
+    new CContextHelp(this, {{"formats", helptopic::kDateTimeFormats}});
 }
 
 void DateTimeDialog::accept()

@@ -4,6 +4,7 @@
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -131,6 +132,17 @@ CHelpWindow::CHelpWindow(QWidget *parent)
             [this] { showKeyword(m_indexField->text()); });
 }
 
+CHelpWindow *CHelpWindow::programWindow(QWidget *owner)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *help = qobject_cast<CHelpWindow *>(window))
+            return help;
+    }
+    auto *help = new CHelpWindow(owner ? owner->window() : nullptr);
+    help->setAttribute(Qt::WA_DeleteOnClose, !owner);
+    return help;
+}
+
 QUrl CHelpWindow::contentsPage()
 {
     return QUrl(QStringLiteral("qrc:/quorvane/help/contents.html"));
@@ -152,8 +164,28 @@ QList<HelpTopic> CHelpWindow::topics()
 void CHelpWindow::showContents()
 {
     m_finder->setCurrentIndex(0);
+    showTopic(contentsPage());
+}
+
+void CHelpWindow::showTopic(const QUrl &topic)
+{
     readPage(contentsPage()); // registers the pages before the browser asks for them
-    m_browser->setSource(contentsPage());
+    m_browser->setSource(topic);
+}
+
+void CHelpWindow::present()
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality wanted = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != wanted) {
+        hide(); // the modality of a shown window does not change
+        setWindowModality(wanted);
+    }
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
 }
 
 int CHelpWindow::keywordRow(const QString &text) const

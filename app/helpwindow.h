@@ -1,6 +1,7 @@
 // The help window: the program's help pages with their contents and keyword index.
 #pragma once
 
+#include <QList>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,15 +19,19 @@ struct HelpTopic {
     QStringList keywords;
 };
 
-// The program's help (GUI thread; one window, owned by the main frame). The finder on the
-// left has two tabs: "Contents", the topics in the order the contents page links them, and
-// "Index", every keyword of the pages sorted, found by typing its beginning. The page shows on
-// the right in a browser that follows the links between pages.
+// The program's help (GUI thread; one window, owned by the window that first opened it). The
+// finder on the left has two tabs: "Contents", the topics in the order the contents page links
+// them, and "Index", every keyword of the pages sorted, found by typing its beginning. The page
+// shows on the right in a browser that follows the links between pages.
 class CHelpWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit CHelpWindow(QWidget *parent = nullptr);
+
+    // The program's one help window: the one that exists, or a new one owned by `owner`'s
+    // window (deleted when closed when there is no owner).
+    static CHelpWindow *programWindow(QWidget *owner);
 
     // The page that lists the topics.
     static QUrl contentsPage();
@@ -36,6 +41,11 @@ public:
 
     // Shows the contents page with the Contents tab in front.
     void showContents();
+    // Shows a page, scrolled to the anchor the URL names.
+    void showTopic(const QUrl &topic);
+    // Shows the window normal-sized in front. Over a modal dialog it is modal itself, so that
+    // it can be read and scrolled while the dialog waits.
+    void present();
     // Shows the page of the first index keyword that begins with `text` (ignoring case);
     // false when none does.
     bool showKeyword(const QString &text);

@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWhatsThis>
 
 #include <algorithm>
 #include <map>
@@ -321,6 +322,8 @@ void CMainFrame::registerFrameCommands()
     }
     for (const int help : {ID_HELP, ID_HELP_FINDER, ID_DEFAULT_HELP})
         m_commands->setHandler(help, CommandRoute::Application, this, [this] { OnHelpFinder(); });
+    m_commands->setHandler(ID_CONTEXT_HELP, CommandRoute::Application, this,
+                           [] { QWhatsThis::enterWhatsThisMode(); });
     m_commands->setHandler(ID_APP_ABOUT, CommandRoute::Application, this, [this] { OnAbout(); });
     m_commands->setHandler(ID_APP_EXIT, CommandRoute::Application, this, [this] { close(); });
 }
@@ -443,14 +446,9 @@ void CMainFrame::OnOpenRecentFile(int index)
 
 void CMainFrame::OnHelpFinder()
 {
-    if (!m_helpWindow)
-        m_helpWindow = new CHelpWindow(this);
+    m_helpWindow = CHelpWindow::programWindow(this);
     m_helpWindow->showContents();
-    if (m_helpWindow->isMinimized())
-        m_helpWindow->showNormal();
-    m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
+    m_helpWindow->present();
 }
 
 CHelpWindow *CMainFrame::helpWindow() const

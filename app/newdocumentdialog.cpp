@@ -1,6 +1,7 @@
 // The New dialog: a list of the three types a new document can have.
 #include "app/newdocumentdialog.h"
 
+#include "app/contexthelp.h"
 #include "app/doctype.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
@@ -36,6 +37,7 @@ NewDocumentDialog::NewDocumentDialog(QWidget *parent)
     layout->addWidget(label);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
+    new CContextHelp(this, {{"types", helptopic::kNewDocumentType}});
 }
 
 int NewDocumentDialog::docType() const

@@ -1,6 +1,7 @@
 // The Options dialog's per-kind pages and the rules between their check boxes and layouts.
 #include "app/optionskindpage.h"
 
+#include "app/contexthelp.h"
 #include "app/dockindoptions.h"
 
 #include <QButtonGroup>
@@ -61,9 +62,11 @@ COptionsKindPage::COptionsKindPage(const CDocKindOptions &options, bool embedded
 
     auto *wrapGroup = new QGroupBox(tr("Word wrap"), this);
     auto *wrapLayout = new QVBoxLayout(wrapGroup);
+    ContextHelpTable help;
     for (const Choice &choice : kWraps) {
         auto *radio = new QRadioButton(QString::fromUtf8(choice.text), wrapGroup);
         radio->setObjectName(QString::number(choice.controlId));
+        help.append({radio->objectName(), helptopic::kWordWrap});
         m_wrap->addButton(radio, choice.value);
         wrapLayout->addWidget(radio);
     }
@@ -81,6 +84,7 @@ COptionsKindPage::COptionsKindPage(const CDocKindOptions &options, bool embedded
     for (const Choice &choice : kBars) {
         auto *box = new QCheckBox(QString::fromUtf8(choice.text), barGroup);
         box->setObjectName(QString::number(choice.controlId));
+        help.append({box->objectName(), helptopic::kBars});
         box->setChecked(checks[std::size_t(choice.value)]);
         barLayout->addWidget(box);
         m_bars[std::size_t(choice.value)] = box;
@@ -91,6 +95,7 @@ COptionsKindPage::COptionsKindPage(const CDocKindOptions &options, bool embedded
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(wrapGroup);
     layout->addWidget(barGroup);
+    new CContextHelp(this, help);
 }
 
 int COptionsKindPage::wordWrap() const

@@ -1,6 +1,7 @@
 // The Options dialog: its pages, the first page per kind and writing the choices back.
 #include "app/optionssheet.h"
 
+#include "app/contexthelp.h"
 #include "app/doctype.h"
 #include "app/editorapp.h"
 #include "app/optionskindpage.h"
@@ -53,6 +54,8 @@ COptionsSheet::COptionsSheet(const CEditorApp &app, int firstPage, QWidget *pare
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
+    // The pages bring their own tables; the sheet shows the caption's help button.
+    new CContextHelp(this, {});
 }
 
 int COptionsSheet::firstPageFor(int optionsType)

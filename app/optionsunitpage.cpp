@@ -1,6 +1,8 @@
 // The Options dialog's unit page.
 #include "app/optionsunitpage.h"
 
+#include "app/contexthelp.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,9 +23,11 @@ COptionsUnitPage::COptionsUnitPage(int unitIndex, bool autoWordSelect, QWidget *
 
     auto *group = new QGroupBox(tr("Measurement units"), this);
     auto *groupLayout = new QVBoxLayout(group);
+    ContextHelpTable help;
     for (int row = 0; row < int(std::size(kChoices)); ++row) {
         auto *radio = new QRadioButton(QString::fromUtf8(kChoices[row].text), group);
         radio->setObjectName(QString::number(kChoices[row].controlId));
+        help.append({radio->objectName(), helptopic::kMeasurementUnits});
         m_units->addButton(radio, row);
         groupLayout->addWidget(radio);
     }
@@ -38,6 +42,8 @@ COptionsUnitPage::COptionsUnitPage(int unitIndex, bool autoWordSelect, QWidget *
     layout->addWidget(group);
     layout->addWidget(m_autoWordSelect);
     layout->addStretch();
+    help.append({m_autoWordSelect->objectName(), helptopic::kAutoWordSelect});
+    new CContextHelp(this, help);
 }
 
 int COptionsUnitPage::unitIndex() const

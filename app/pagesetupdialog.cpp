@@ -1,6 +1,8 @@
 // The program's own Page Setup dialog: margins as length fields.
 #include "app/pagesetupdialog.h"
 
+#include "app/contexthelp.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -43,6 +45,10 @@ PageSetupDialog::PageSetupDialog(const RectL &margins, const UnitTable &units, i
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);
+    new CContextHelp(this, {{"top", helptopic::kPageMargins},
+                            {"bottom", helptopic::kPageMargins},
+                            {"left", helptopic::kPageMargins},
+                            {"right", helptopic::kPageMargins}});
 }
 
 PageSetupDialog::~PageSetupDialog() = default;

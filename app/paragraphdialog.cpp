@@ -1,6 +1,7 @@
 // The Paragraph dialog: indents shown as lengths, alignment as a list index.
 #include "app/paragraphdialog.h"
 
+#include "app/contexthelp.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 
@@ -96,6 +97,11 @@ ParagraphDialog::ParagraphDialog(const PARAFORMAT &format, int wrapMode, const U
     layout->addWidget(indents);
     layout->addLayout(alignmentRow);
     layout->addWidget(buttons);
+
+    new CContextHelp(this, {{"leftIndent", helptopic::kParagraphIndents},
+                            {"rightIndent", helptopic::kParagraphIndents},
+                            {"firstIndent", helptopic::kParagraphIndents},
+                            {"alignment", helptopic::kParagraphAlignment}});
 }
 
 ParagraphDialog::~ParagraphDialog() = default;

@@ -1,6 +1,7 @@
 // The Tabs dialog: setting and clearing tab positions, with the limit of 32 per paragraph.
 #include "app/tabsdialog.h"
 
+#include "app/contexthelp.h"
 #include "platform/messagebox.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
@@ -49,6 +50,9 @@ TabsDialog::TabsDialog(const PARAFORMAT &format, const UnitTable &units, int uni
     m_set = new QPushButton(tr("&Set"));
     m_clear = new QPushButton(tr("Cl&ear"));
     m_clearAll = new QPushButton(tr("Clear A&ll"));
+    m_set->setObjectName(QStringLiteral("set"));
+    m_clear->setObjectName(QStringLiteral("clear"));
+    m_clearAll->setObjectName(QStringLiteral("clearAll"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     buttons->addButton(m_set, QDialogButtonBox::ActionRole);
@@ -82,6 +86,10 @@ TabsDialog::TabsDialog(const PARAFORMAT &format, const UnitTable &units, int uni
     layout->addWidget(label);
     layout->addWidget(m_combo);
     layout->addWidget(buttons);
+    new CContextHelp(this, {{"tabPositions", helptopic::kTabPosition},
+                            {"set", helptopic::kTabButtons},
+                            {"clear", helptopic::kTabButtons},
+                            {"clearAll", helptopic::kTabButtons}});
 
     refill();
     m_combo->lineEdit()->clear();

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include <gtest/gtest.h>
 
@@ -308,7 +309,6 @@ TEST_F(FrameWithDocument, HelpCommandsOpenOneHelpWindowOnItsContents)
 {
     for (int id : {57670, 57666, 57671})
         EXPECT_TRUE(action(id)->isEnabled()) << id;
-    EXPECT_FALSE(action(57669)->isEnabled()) << "context help is not offered";
 
     frame()->commands().execute(57666);
     CHelpWindow *help = frame()->helpWindow();
@@ -334,6 +334,31 @@ TEST_F(FrameWithDocument, F1OpensHelp)
     action(57670)->trigger();
     ASSERT_NE(frame()->helpWindow(), nullptr);
     EXPECT_TRUE(frame()->helpWindow()->isVisible());
+}
+
+TEST_F(FrameWithDocument, ShiftF1EntersWhatsThisModeWhereCommandsExplainThemselves)
+{
+    ASSERT_TRUE(action(57669)->isEnabled());
+    EXPECT_TRUE(action(57669)->shortcuts().contains(QKeySequence(Qt::SHIFT | Qt::Key_F1)));
+    action(57669)->trigger();
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+
+    const std::pair<int, const char *> prompts[] = {
+        {57603, "Saves the active document"},
+        {57607, "Prints the active document"},
+        {57669, "Displays help for clicked on buttons, menus and windows"},
+    };
+    for (const auto &[id, prompt] : prompts)
+        EXPECT_EQ(action(id)->whatsThis(), QString::fromUtf8(prompt)) << id;
+
+    QWidget *saveButton = nullptr;
+    for (QToolBar *bar : frame()->findChildren<QToolBar *>()) {
+        if (!saveButton)
+            saveButton = bar->widgetForAction(action(57603));
+    }
+    ASSERT_NE(saveButton, nullptr);
+    EXPECT_EQ(saveButton->whatsThis(), QStringLiteral("Saves the active document"));
 }
 
 // ---- Notifications passed on to the bars ----

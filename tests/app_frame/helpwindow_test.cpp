@@ -22,6 +22,7 @@ const QStringList kTopicTitles = {
     "Converting between encodings",
     "The Vietnamese keyboard",
     "Saving and file types",
+    "Paragraphs, tabs and the date",
     "Printing",
     "Options",
 };

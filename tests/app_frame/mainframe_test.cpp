@@ -228,9 +228,9 @@ TEST_F(MainFrameTest, PromptsAndTooltipsComeFromTheStringTable)
 
 TEST_F(MainFrameTest, OnlyHandledCommandsAreEnabled)
 {
-    for (int id : {57600, 57601, 57603, 57637, 32821, 32837, 32841, 57669, 57872, 32799})
+    for (int id : {57600, 57601, 57603, 57637, 32821, 32837, 32841, 57872, 32799})
         EXPECT_FALSE(action(id)->isEnabled()) << id;
-    for (int id : {59392, 59393, 59396, 59397, 32801, 57664, 57665, 57666, 57670, 57671})
+    for (int id : {59392, 59393, 59396, 59397, 32801, 57664, 57665, 57666, 57669, 57670, 57671})
         EXPECT_TRUE(action(id)->isEnabled()) << id;
 }
 
