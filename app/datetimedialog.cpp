@@ -3,10 +3,7 @@
 
 #include "app/contexthelp.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QListWidget>
-#include <QVBoxLayout>
 
 namespace quorvane {
 
@@ -30,30 +27,14 @@ QStringList DateTimeDialog::formattedEntries(const QDateTime &now, const QLocale
 }
 
 DateTimeDialog::DateTimeDialog(const QDateTime &now, const QLocale &locale, QWidget *parent)
-    : QDialog(parent)
+    : ListChoiceDialog(tr("Date and Time"), tr("&Available formats:"), QStringLiteral("formats"),
+                       formattedEntries(now, locale), helptopic::kDateTimeFormats, parent)
 {
-    setWindowTitle(tr("Date and Time"));
-    m_list = new QListWidget;
-    m_list->setObjectName(QStringLiteral("formats"));
-    m_list->addItems(formattedEntries(now, locale));
-    m_list->setCurrentRow(0);
-    auto *label = new QLabel(tr("&Available formats:"));
-    label->setBuddy(m_list);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
-    new CContextHelp(this, {{"formats", helptopic::kDateTimeFormats}});
 }
 
 void DateTimeDialog::accept()
 {
-    const QListWidgetItem *item = m_list->currentItem();
+    const QListWidgetItem *item = list()->currentItem();
     m_text = item ? item->text() : QString();
     QDialog::accept();
 }

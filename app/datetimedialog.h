@@ -1,18 +1,17 @@
 // The Date and Time dialog: today's date and time in every format of the user's locale.
 #pragma once
 
+#include "app/listchoicedialog.h"
+
 #include <QDateTime>
-#include <QDialog>
 #include <QLocale>
 #include <QStringList>
-
-class QListWidget;
 
 namespace quorvane {
 
 // Lists `now` formatted with each of the locale's short date, long date and time formats,
 // without repeating a text; after OK, text() is the chosen entry.
-class DateTimeDialog : public QDialog {
+class DateTimeDialog : public ListChoiceDialog {
     Q_OBJECT
 
 public:
@@ -27,7 +26,6 @@ public:
     void accept() override;
 
 private:
-    QListWidget *m_list;
     QString m_text;
 };
 

@@ -1,24 +1,19 @@
 // The New dialog: the type of a new document.
 #pragma once
 
-#include <QDialog>
-
-class QListWidget;
+#include "app/listchoicedialog.h"
 
 namespace quorvane {
 
 // Offers "Word 6 Document", "Rich Text Document" and "Text Document", the first selected; a
 // double click acts as OK. After OK, docType() is DT_DEFAULT, DT_RTF or DT_TEXT.
-class NewDocumentDialog : public QDialog {
+class NewDocumentDialog : public ListChoiceDialog {
     Q_OBJECT
 
 public:
     explicit NewDocumentDialog(QWidget *parent = nullptr);
 
     int docType() const;
-
-private:
-    QListWidget *m_list;
 };
 
 } // namespace quorvane
