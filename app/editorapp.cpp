@@ -1,9 +1,9 @@
 // The application object: start-up and shutdown sequences and the values kept between them.
 #include "app/editorapp.h"
 
-#include "app/aboutwindow.h"
-#include "app/doctype.h"
-#include "app/mainframe.h"
+#include "app/frame/aboutwindow.h"
+#include "app/document/doctype.h"
+#include "app/frame/mainframe.h"
 #include "platform/classesstore.h"
 #include "platform/desktopentry.h"
 #include "platform/fontinstaller.h"

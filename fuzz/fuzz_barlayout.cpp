@@ -1,5 +1,5 @@
 // Fuzzes reading a bar layout from the bytes of a "Layout2" or "LayoutAux2" settings value.
-#include "app/barlayout.h"
+#include "app/frame/barlayout.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
 // Fuzzes the compound-file reader: header, allocation chains and the root's directory tree.
-#include "app/compoundfile.h"
+#include "app/document/compoundfile.h"
 
 #include <cstddef>
 #include <cstdint>

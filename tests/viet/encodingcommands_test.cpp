@@ -34,7 +34,7 @@ using namespace qel;
 // The sample text in one encoding, made from its UTF-8 original outside these commands.
 QByteArray sample(const char *encoding)
 {
-    QFile file(QStringLiteral(QUORVANE_TEST_DATA "/../../samples/vietnamese.%1.txt").arg(encoding));
+    QFile file(QStringLiteral(QUORVANE_SAMPLES "/vietnamese.%1.txt").arg(encoding));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << encoding;
     return file.readAll();
 }

@@ -1,0 +1,542 @@
+// The document: types, open with encoding detection, new, save with its questions.
+#include "app/document/folivandoc.h"
+
+#include "app/document/atomicfilewriter.h"
+#include "app/dialogs/choicebox.h"
+#include "app/frame/commandmap.h"
+#include "app/document/doctypetable.h"
+#include "app/editorapp.h"
+#include "app/dialogs/newdocumentdialog.h"
+#include "encoding/encodingmanager.h"
+#include "encoding/tempfile.h"
+#include "platform/dialogrunner.h"
+#include "platform/messagebox.h"
+#include "platform/richeditcontrol.h"
+#include "resources/resourceids.h"
+#include "resources/strings.h"
+#include "viet/encodingstate.h"
+#include "viet/messageline.h"
+#include "viet/vietsettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+
+#include <cerrno>
+
+namespace quorvane {
+
+namespace {
+
+// The button order of the two save questions.
+enum Word6Choice { Word6Save, Word6SaveAs, Word6Cancel };
+constexpr int kFormatChoiceTypes[] = {DT_DEFAULT, DT_RTF, DT_TEXT};
+constexpr int kFormatChoiceCancel = 3;
+const QList<int> kFormatChoiceHelp = {1017, 1009, 1008};
+
+// The view's command without a menu item that runs the Open command's procedure.
+constexpr int kOpenWithDetectionCommand = 32816;
+
+// Files larger than this are not read into the control.
+constexpr qint64 kMaxDocumentSize = qint64(1) << 30;
+
+QString appTitle()
+{
+    return loadString(AFX_IDS_APP_TITLE);
+}
+
+// The title of an unnamed document cut where a file name could not go on.
+QString proposedName(const QString &title)
+{
+    const qsizetype cut = title.indexOf(QRegularExpression(QStringLiteral("[ #%;/\\\\]")));
+    return cut < 0 ? title : title.left(cut);
+}
+
+} // namespace
+
+CFolivanDoc::CFolivanDoc(DocumentLinks links, DocTypeTable &types, QObject *parent)
+    : QObject(parent)
+    , m_links(std::move(links))
+    , m_types(types)
+    , m_title(tr("Untitled"))
+{
+}
+
+CEditorApp &CFolivanDoc::app() const
+{
+    return *CEditorApp::instance();
+}
+
+bool CFolivanDoc::isModified() const
+{
+    return m_links.editor->isModified();
+}
+
+void CFolivanDoc::setModified(bool modified)
+{
+    m_links.editor->setModified(modified);
+}
+
+void CFolivanDoc::setPathName(const QString &path)
+{
+    m_pathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_title = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
+    emit titleChanged(m_title);
+}
+
+// ---- Types ----
+
+void CFolivanDoc::ChangeDocType(int newType, bool quiet)
+{
+    if (newType == m_docType)
+        return;
+    m_isRich = !DocTypeTable::isTextType(newType);
+    const int oldType = m_docType;
+    m_docType = newType;
+    if (!quiet && m_links.changeKind)
+        m_links.changeKind(oldType, newType);
+}
+
+int CFolivanDoc::OptionsTypeOf(int type) const
+{
+    if (type == DT_DOSTEXT)
+        return DT_TEXT;
+    // Nothing is ever edited in place for another program, so an embedded document keeps the
+    // rich-text options.
+    if (type == DT_EMBEDDED)
+        return DT_RTF;
+    return type;
+}
+
+// ---- File dialog ----
+
+bool CFolivanDoc::AskFileName(QString &fileName, int titleId, bool forOpen, int &type)
+{
+    QFileDialog dialog(QApplication::activeWindow(), loadString(titleId));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(forOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(forOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = m_types.nameFilters(forOpen);
+    dialog.setNameFilters(filters);
+
+    int initial = 1;
+    if (forOpen) {
+        initial = app().m_openFilterIndex;
+    } else {
+        for (int candidate : {type == DT_NONE ? DT_DEFAULT : type, int(DT_DEFAULT), int(DT_RTF)}) {
+            const int index = m_types.FilterIndexFromType(candidate, false);
+            if (index >= 0) {
+                initial = index + 1;
+                break;
+            }
+        }
+    }
+    if (initial >= 1 && initial <= filters.size())
+        dialog.selectNameFilter(filters[initial - 1]);
+    const QString extension
+        = DocTypeTable::DefaultExtension(m_types.TypeFromFilterIndex(initial - 1, forOpen));
+    if (!extension.contains(QLatin1Char('*')))
+        dialog.setDefaultSuffix(extension.mid(1));
+    if (!fileName.isEmpty() && !fileName.contains(QLatin1Char('*')))
+        dialog.selectFile(fileName);
+
+    if (execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    fileName = dialog.selectedFiles().first();
+    const int chosen = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (forOpen)
+        app().m_openFilterIndex = chosen;
+    type = m_types.TypeFromFilterIndex(chosen - 1, forOpen);
+    return true;
+}
+
+// ---- Open ----
+
+void CFolivanDoc::OpenWithDetection()
+{
+    QString name = QStringLiteral("*.*");
+    int type = DT_DEFAULT;
+    m_links.encodingState->StatusText.clear();
+    if (!AskFileName(name, AFX_IDS_OPENFILE, true, type))
+        return;
+    OpenFileWithDetection(name, type);
+}
+
+bool CFolivanDoc::OpenFileWithDetection(const QString &name, int type)
+{
+    CEditorApp &application = app();
+    EncodingState &state = *m_links.encodingState;
+    bool opened = false;
+    if (!m_links.vietSettings->DetectOnOpen) {
+        m_links.setDefaultTextFace(loadString(IDS_TEXT_FONT_NAME).toLatin1());
+        state.CurrentEncoding = qel::ENC_NONVIET;
+        opened = OpenDocumentFile(name);
+        if (opened)
+            application.m_recentFiles.add(name);
+        application.m_openAsDosText = false;
+        return opened;
+    }
+
+    const qel::VietEncoding encoding
+        = m_links.encodings->DetectFile(QFile::encodeName(name).constData());
+    if (type == DT_DOSTEXT)
+        application.m_openAsDosText = true;
+
+    if (encoding == qel::ENC_QELWIN || encoding == qel::ENC_NONVIET) {
+        m_links.setDefaultTextFace(
+            loadString(encoding == qel::ENC_QELWIN ? IDS_QELWIN_FONT_NAME : IDS_TEXT_FONT_NAME)
+                .toLatin1());
+        state.CurrentEncoding = encoding;
+        opened = OpenDocumentFile(name);
+        if (opened)
+            application.m_recentFiles.add(name);
+    } else {
+        opened = openConverted(name, encoding);
+    }
+    application.m_openAsDosText = false;
+    return opened;
+}
+
+bool CFolivanDoc::openConverted(const QString &path, int encoding)
+{
+    EncodingState &state = *m_links.encodingState;
+    char encodingName[qel::kNameBufferSize] = {};
+    m_links.encodings->GetName(qel::VietEncoding(encoding), encodingName);
+    state.StatusText = QStringLiteral("Your file encoding format is %1.")
+                           .arg(QString::fromLatin1(encodingName));
+    m_links.messageLine->showMessageText(state.StatusText);
+
+    const std::optional<std::string> temporary = qel::createTemporaryFile();
+    const int result = temporary
+        ? m_links.encodings->ConvertFile(QFile::encodeName(path).toStdString(),
+                                         qel::VietEncoding(encoding), *temporary, qel::ENC_QELWIN)
+        : -7;
+    if (result != 0) {
+        if (temporary)
+            QFile::remove(QFile::decodeName(temporary->c_str()));
+        ReportSaveLoadException(FileError::fromErrno(EIO, path), false,
+                                AFX_IDP_FAILED_TO_OPEN_DOC);
+        return false;
+    }
+
+    state.CurrentEncoding = qel::ENC_QELWIN;
+    m_links.setDefaultTextFace(loadString(IDS_QELWIN_FONT_NAME).toLatin1());
+    // The copy is read as the document, which keeps the name of the file the user chose, so
+    // that Save goes there and not to a temporary file that is about to vanish.
+    const QString copy = QFile::decodeName(temporary->c_str());
+    const bool opened = canReplace() && OnOpenDocument(copy);
+    QFile::remove(copy);
+    if (opened) {
+        setPathName(path);
+        setModified(false);
+        app().m_recentFiles.add(path);
+    }
+    return opened;
+}
+
+bool CFolivanDoc::OpenDocumentFile(const QString &path)
+{
+    if (!canReplace() || !OnOpenDocument(path))
+        return false;
+    setPathName(path);
+    setModified(false);
+    return true;
+}
+
+bool CFolivanDoc::OnOpenDocument(const QString &path)
+{
+    CEditorApp &application = app();
+    if (application.m_cmdInfo.m_forceText) {
+        m_loadType = DT_TEXT;
+    } else {
+        FileError error;
+        m_loadType = m_types.DetectDocType(path, error);
+        if (m_loadType < 0) {
+            ReportSaveLoadException(error, false, AFX_IDP_FAILED_TO_OPEN_DOC);
+            return false;
+        }
+        if (m_loadType == DT_TEXT && application.m_openAsDosText)
+            m_loadType = DT_DOSTEXT;
+    }
+
+    if (!m_types.canRead(m_loadType)) {
+        showMessage(QApplication::activeWindow(),
+                    loadString(IDS_CANT_LOAD).replace(QLatin1String("%1"),
+                                                      DocTypeTable::field(m_loadType, 0)),
+                    MessageButtons::Ok, MessageIcon::Information);
+        return false;
+    }
+
+    QByteArray bytes;
+    FileError error;
+    if (!GetFileContents(path, bytes, error)) {
+        ReportSaveLoadException(error, false, AFX_IDP_FAILED_TO_OPEN_DOC);
+        return false;
+    }
+    SerializeLoad(bytes);
+    // Once the file is read the status line shows the idle prompt, or the last encoding
+    // message when there is one.
+    if (m_links.messageLine) {
+        const bool encodingMessage = m_links.encodingState && !m_links.encodingState->StatusText.isEmpty();
+        m_links.messageLine->showMessageText(encodingMessage ? m_links.encodingState->StatusText
+                                                             : loadString(AFX_IDS_IDLEMESSAGE));
+    }
+    return true;
+}
+
+bool CFolivanDoc::GetFileContents(const QString &path, QByteArray &bytes, FileError &error) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = FileError::fromErrno(errno ? errno : EIO, path);
+        return false;
+    }
+    if (file.size() > kMaxDocumentSize) {
+        error = FileError::fromErrno(EFBIG, path);
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = FileError::fromErrno(EIO, path);
+        return false;
+    }
+    return true;
+}
+
+void CFolivanDoc::SerializeLoad(const QByteArray &bytes)
+{
+    ChangeDocType(m_loadType, false);
+    if (m_links.applyDefaultFormats)
+        m_links.applyDefaultFormats(DocTypeTable::isTextType(m_loadType));
+    m_links.editor->streamIn(m_isRich ? RichEditControl::StreamFormat::Rtf
+                                      : RichEditControl::StreamFormat::Text,
+                             std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                             false);
+}
+
+QByteArray CFolivanDoc::SerializeSave() const
+{
+    return m_links.editor->streamOut(m_isRich ? RichEditControl::StreamFormat::Rtf
+                                              : RichEditControl::StreamFormat::Text,
+                                     false);
+}
+
+// ---- New ----
+
+void CFolivanDoc::OnFileNew()
+{
+    CEditorApp &application = app();
+    int type = DT_DEFAULT;
+    if (application.m_askTypeOnNew) {
+        NewDocumentDialog dialog(QApplication::activeWindow());
+        if (execDialog(dialog) != QDialog::Accepted)
+            return;
+        type = dialog.docType();
+        if (type != DT_TEXT)
+            application.m_cmdInfo.m_forceText = false;
+    } else if (application.m_cmdInfo.m_forceText) {
+        type = DT_TEXT;
+    } else if (!application.m_cmdInfo.m_fileName.isEmpty()) {
+        FileError error;
+        type = m_types.DetectDocType(application.m_cmdInfo.m_fileName, error);
+        if (type < 0)
+            type = DT_DEFAULT;
+    }
+    application.m_typeForNew = type;
+    if (canReplace())
+        OnNewDocument();
+}
+
+bool CFolivanDoc::OnNewDocument()
+{
+    const int type = app().m_typeForNew;
+    m_links.editor->streamIn(RichEditControl::StreamFormat::Text, {}, false);
+    if (m_links.applyDefaultFormats)
+        m_links.applyDefaultFormats(DocTypeTable::isTextType(type));
+    ChangeDocType(type, true);
+    setPathName(QString());
+    setModified(false);
+    return true;
+}
+
+bool CFolivanDoc::SaveModified()
+{
+    if (!isModified())
+        return true;
+    // While the question or the save it leads to is under way, another request to let the
+    // document go (a second close, a dropped file) is refused instead of asking again nested.
+    if (m_askingToSave)
+        return false;
+    const QScopedValueRollback<bool> asking(m_askingToSave, true);
+    const QString name = m_pathName.isEmpty() ? m_title : m_pathName;
+    switch (messageBoxes().show(QApplication::activeWindow(),
+                                loadString(AFX_IDP_ASK_TO_SAVE).replace(QLatin1String("%1"), name),
+                                MessageButtons::YesNoCancel, MessageIcon::Warning, appTitle())) {
+    case MessageAnswer::Yes:
+        return OnFileSave();
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CFolivanDoc::canReplace()
+{
+    if (!SaveModified())
+        return false;
+    OnCloseDocument();
+    return true;
+}
+
+void CFolivanDoc::OnCloseDocument()
+{
+    StoreBarState(m_docType);
+}
+
+void CFolivanDoc::PreCloseFrame()
+{
+    StoreBarState(m_docType);
+}
+
+void CFolivanDoc::StoreBarState(int type)
+{
+    if (type == DT_NONE || !m_links.storeBarState)
+        return;
+    m_links.storeBarState(OptionsTypeOf(type));
+}
+
+// ---- Save ----
+
+bool CFolivanDoc::DoSave(const QString &path, bool replace)
+{
+    const int startType = m_docType;
+    const bool wasModified = isModified();
+    m_types.CheckConverters();
+
+    bool saveAs = path.isEmpty();
+    if (!saveAs && !m_types.canWrite(m_docType)) {
+        if (m_docType == DT_WORD6) {
+            CChoiceBox box(loadString(IDS_WORD6_SAVE_WARNING), appTitle(),
+                           loadString(IDS_WORD6_SAVE_BUTTONS), MessageIcon::Question, Word6SaveAs,
+                           Word6Cancel, {}, QApplication::activeWindow());
+            switch (box.ask()) {
+            case Word6Save:
+                ChangeDocType(DT_DEFAULT, true);
+                break;
+            case Word6SaveAs:
+                saveAs = true;
+                break;
+            default:
+                return false;
+            }
+        } else {
+            if (messageBoxes().show(QApplication::activeWindow(),
+                                    loadString(IDS_SAVE_NOT_SUPPORTED), MessageButtons::YesNo,
+                                    MessageIcon::Question, appTitle())
+                != MessageAnswer::Yes)
+                return false;
+            saveAs = true;
+        }
+    }
+
+    if (DocTypeTable::isTextType(m_docType) && m_links.isPlainFormatted
+        && !m_links.isPlainFormatted()) {
+        CChoiceBox box(loadString(IDS_SAVE_FORMAT_QUESTION).replace(QLatin1String("%1"), m_title),
+                       appTitle(), loadString(IDS_SAVE_FORMAT_BUTTONS), MessageIcon::Question, 0,
+                       kFormatChoiceCancel, kFormatChoiceHelp, QApplication::activeWindow());
+        const int choice = box.ask();
+        if (choice < 0 || choice >= kFormatChoiceCancel)
+            return false;
+        const int chosen = kFormatChoiceTypes[choice];
+        if (!DocTypeTable::isTextType(chosen)) {
+            ChangeDocType(chosen, true);
+            saveAs = true;
+        }
+    }
+
+    QString name = path;
+    if (saveAs) {
+        name = m_pathName;
+        if (replace && name.isEmpty())
+            name = proposedName(m_title) + DocTypeTable::DefaultExtension(m_docType);
+        int type = m_docType;
+        if (!AskFileName(name, replace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY, false, type)) {
+            ChangeDocType(startType, true);
+            return false;
+        }
+        ChangeDocType(type, true);
+    }
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const FileError error = writeFileAtomically(name, SerializeSave());
+    QGuiApplication::restoreOverrideCursor();
+    if (error.cause != FileError::None) {
+        // Nothing was written under `name`, so a failed Save As leaves no partial file.
+        ChangeDocType(startType, true);
+        ReportSaveLoadException(error, true, AFX_IDP_FAILED_TO_SAVE_DOC);
+        return false;
+    }
+
+    if (replace) {
+        const int newType = m_docType;
+        ChangeDocType(startType, true);
+        ChangeDocType(newType, false);
+        setPathName(name);
+        setModified(false);
+        app().m_recentFiles.add(name);
+    } else {
+        ChangeDocType(startType, true);
+        setModified(wasModified);
+    }
+    return true;
+}
+
+void CFolivanDoc::ReportSaveLoadException(const FileError &error, bool saving,
+                                          int defaultMessageId)
+{
+    const FileErrorReport report = saveLoadReport(error, saving, defaultMessageId);
+    showMessage(QApplication::activeWindow(), report.text, MessageButtons::Ok, report.icon);
+}
+
+// ---- Send ----
+
+bool CFolivanDoc::OnFileSendMail()
+{
+    if (!m_mail.available())
+        return false;
+    // A title without an extension gets its type's, so that the mail client knows the file.
+    const QString name = m_title.contains(QLatin1Char('.'))
+        ? m_title
+        : m_title + DocTypeTable::DefaultExtension(m_docType);
+    const MailComposer::Result result = m_mail.attach(name, SerializeSave());
+    if (result.copyError.cause != FileError::None) {
+        ReportSaveLoadException(result.copyError, true, AFX_IDP_FAILED_TO_SAVE_DOC);
+        return false;
+    }
+    if (!result.started) {
+        showMessage(QApplication::activeWindow(), loadString(AFX_IDP_FAILED_MAPI_SEND));
+        return false;
+    }
+    return true;
+}
+
+void CFolivanDoc::registerCommands(CommandMap &commands)
+{
+    const auto route = CommandRoute::Document;
+    commands.setHandler(ID_FILE_NEW, route, this, [this] { OnFileNew(); });
+    commands.setHandler(ID_FILE_OPEN, route, this, [this] { OpenWithDetection(); });
+    commands.setHandler(kOpenWithDetectionCommand, route, this, [this] { OpenWithDetection(); });
+    commands.setHandler(ID_FILE_SAVE, route, this, [this] { OnFileSave(); });
+    commands.setHandler(ID_FILE_SAVE_AS, route, this, [this] { OnFileSaveAs(); });
+    m_mail = MailComposer::find();
+    commands.setHandler(
+        ID_FILE_SEND_MAIL, route, this, [this] { OnFileSendMail(); },
+        [this](CommandState &state) { state.enable(m_mail.available()); });
+}
+
+} // namespace quorvane

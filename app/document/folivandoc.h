@@ -1,0 +1,138 @@
+// The document: the one open text of the editor, its type, and opening and saving it.
+#pragma once
+
+#include "app/document/doctype.h"
+#include "app/document/fileerror.h"
+#include "app/document/mailcomposer.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace qel {
+class CEncodingManager;
+}
+
+namespace quorvane {
+
+class CEditorApp;
+class CommandMap;
+class DocTypeTable;
+class MessageLine;
+class RichEditControl;
+class VietSettings;
+struct EncodingState;
+
+// What the document needs of the objects around it: the view's control and default formats,
+// the frame's per-kind bars and message line, and the Vietnamese side's settings and state.
+// The view fills it in when it creates the document.
+struct DocumentLinks {
+    RichEditControl *editor = nullptr;
+    qel::CEncodingManager *encodings = nullptr;
+    EncodingState *encodingState = nullptr;
+    VietSettings *vietSettings = nullptr;
+    MessageLine *messageLine = nullptr;
+    // Sets the face of the default format of text documents (the view's m_defaultTextFormat).
+    std::function<void(const QByteArray &face)> setDefaultTextFace;
+    // Whether the text carries only the default text formats (the view's IsPlainFormatted).
+    std::function<bool()> isPlainFormatted;
+    // Gives the emptied control the default formats of text or of other documents.
+    std::function<void(bool textKind)> applyDefaultFormats;
+    // A type change that is not quiet: the old kind's bars and wrap mode are stored, the new
+    // kind's bars, icon and wrap mode applied.
+    std::function<void(int oldType, int newType)> changeKind;
+    // Records the frame's bars and the view's wrap mode into the record of `kind` (a type
+    // already mapped by OptionsTypeOf).
+    std::function<void(int kind)> storeBarState;
+};
+
+// The one document of the process (GUI thread). Its contents are the rich-edit control's,
+// read and written as RTF or as plain text as its type says; files are always written to a
+// temporary file in the target's folder and renamed over the target.
+class CFolivanDoc : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CFolivanDoc(DocumentLinks links, DocTypeTable &types, QObject *parent = nullptr);
+
+    // The Open command: asks for a file, detects its Vietnamese encoding and shows it in
+    // QEL-WINDOWS, converting a copy when needed.
+    void OpenWithDetection();
+    // Opens `name` (read as `type` says) the way Open does once a file is chosen: detection
+    // when the settings ask for it, and a converted copy for another Vietnamese encoding. True
+    // when the document now shows `name`.
+    bool OpenFileWithDetection(const QString &name, int type);
+    // Opens `path` without detection (recent files, dropped files, the command line): asks to
+    // save a modified document first. True when the document now shows `path`.
+    bool OpenDocumentFile(const QString &path);
+    // The New command.
+    void OnFileNew();
+    // Empties the document as a new one of m_typeForNew.
+    bool OnNewDocument();
+    bool OnOpenDocument(const QString &path);
+    // Save passes the path and true, Save As an empty path and true, Save Copy As an empty
+    // path and false. True when the document was written.
+    bool DoSave(const QString &path, bool replace);
+    bool OnFileSave() { return DoSave(m_pathName, true); }
+    bool OnFileSaveAs() { return DoSave(QString(), true); }
+    // The "save changes?" question before the document is replaced or the program closes;
+    // false when the user cancels or the save fails, and while the question is already up.
+    bool SaveModified();
+
+    // The document is about to be replaced or the program ends: the kind's bars and wrap mode
+    // are kept. PreCloseFrame does the same before the frame goes.
+    void OnCloseDocument();
+    void PreCloseFrame();
+    // Keeps the frame's bars and the view's wrap mode for the kind of `type`; -1 does nothing.
+    void StoreBarState(int type);
+    // The Send command: a copy of the document, named after its title with the extension of
+    // its type, handed to the mail composer. False when nothing was handed over.
+    bool OnFileSendMail();
+
+    void ChangeDocType(int newType, bool quiet);
+    // The type under which bar layouts and options are kept.
+    int OptionsTypeOf(int type) const;
+    // The file dialog of Open, Save As and Save Copy As; `type` in: the proposed type for
+    // saving, out: the type of the chosen filter.
+    bool AskFileName(QString &fileName, int titleId, bool forOpen, int &type);
+    void ReportSaveLoadException(const FileError &error, bool saving, int defaultMessageId);
+    // Registers New, Open (also the view's 32816), Save, Save As and Send with the frame's
+    // commands. The mail composer is looked for now; without one Send stays disabled.
+    void registerCommands(CommandMap &commands);
+
+    int m_docType = DT_NONE;
+    int m_loadType = DT_NONE;
+    bool m_isRich = true;
+
+    const QString &pathName() const { return m_pathName; }
+    const QString &title() const { return m_title; }
+    bool isModified() const;
+    void setModified(bool modified);
+
+signals:
+    // The path or title changed (the frame's caption follows).
+    void titleChanged(const QString &title);
+
+private:
+    // Reads the file of `path` as m_loadType gives it; false with `error` filled.
+    bool GetFileContents(const QString &path, QByteArray &bytes, FileError &error) const;
+    // Loading: the type change first, then the bytes into the control.
+    void SerializeLoad(const QByteArray &bytes);
+    QByteArray SerializeSave() const;
+    void setPathName(const QString &path);
+    bool openConverted(const QString &path, int encoding);
+    // The "save changes?" question, then the kind's bars kept, before the contents go.
+    bool canReplace();
+    CEditorApp &app() const;
+
+    DocumentLinks m_links;
+    DocTypeTable &m_types;
+    QString m_pathName;
+    QString m_title;
+    MailComposer m_mail;
+    bool m_askingToSave = false;
+};
+
+} // namespace quorvane

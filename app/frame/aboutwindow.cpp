@@ -1,0 +1,197 @@
+// The splash and About window: its contents, placement and timing.
+#include "app/frame/aboutwindow.h"
+
+#include "app/frame/picturebutton.h"
+#include "resources/pictures.h"
+#include "resources/resourceids.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace quorvane {
+namespace {
+
+// The window's size and the picture's place in dialog units of its font.
+constexpr QSize kDialogUnits(296, 201);
+constexpr QPoint kPictureUnits(10, 11);
+
+const char *const kDescription[] = {
+    "This software is used to view and type (*) Vietnamese text on Windows ",
+    "PC with AUTOMATIC detection of various Vietnamese encoded formats:",
+    "QELWIN, VNI, VISCII (VietStd), VNLab, Vietnet, TCVN-1....This can also read",
+    "Vietnamese text from many Web pages and display in true Vietnamese.",
+};
+
+const char *const kKeyboardNote =
+    "(*) Typing Vietnamese also needs the Vietnamese keyboard driver (qelkeys), which is "
+    "installed beside this program; see the README that comes with it for how to obtain "
+    "and report problems with Quorvane.";
+
+const char *const kLegalNotice =
+    "This program is provided as is, without warranty of any kind. Copying and distributing "
+    "it are allowed under the terms of the licence that comes with it.";
+
+const char *const kTrademarkHolders =
+    "Other product and font names are trademarks of their respective holders.";
+
+// Pixels per dialog unit: a quarter of the font's average character width across, an eighth
+// of its height down.
+QPoint dialogUnitsToPixels(const QFont &font, QPoint units)
+{
+    const QFontMetrics metrics(font);
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
+    return {units.x() * baseX / 4, units.y() * metrics.height() / 8};
+}
+
+QLabel *lineLabel(const QString &text, QWidget *parent, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(align);
+    return label;
+}
+
+// Input that has an effect; the About box swallows it while it is up.
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CAboutWindow::CAboutWindow(const QList<QFont> &displayFonts, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    QFont dialogFont(QStringLiteral("Sans Serif KESTRA"));
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(2);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+
+    const QPoint margin = dialogUnitsToPixels(dialogFont, kPictureUnits);
+    m_picture = new CPictureButton(QPixmap(picturePath(IDB_BITMAP48)), displayFonts, frame);
+    m_picture->setObjectName(QStringLiteral("1023"));
+
+    auto *text = new QVBoxLayout;
+    text->addWidget(lineLabel(QStringLiteral(" Quorvane Version 1.1 "), frame, Qt::AlignCenter));
+    auto *rule = new QFrame(frame);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    text->addWidget(rule);
+    for (const char *line : kDescription)
+        text->addWidget(lineLabel(QString::fromUtf8(line), frame));
+    text->addStretch();
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_picture, 0, Qt::AlignTop);
+    top->addLayout(text, 1);
+
+    auto *keyboard = new QGroupBox(frame);
+    auto *keyboardLayout = new QVBoxLayout(keyboard);
+    auto *note = lineLabel(QString::fromUtf8(kKeyboardNote), keyboard);
+    note->setWordWrap(true);
+    keyboardLayout->addWidget(note);
+
+    auto *legal = new QGroupBox(frame);
+    auto *legalLayout = new QVBoxLayout(legal);
+    auto *notice = lineLabel(QString::fromUtf8(kLegalNotice), legal);
+    notice->setWordWrap(true);
+    legalLayout->addWidget(notice);
+
+    auto *content = new QVBoxLayout(frame);
+    content->setContentsMargins(margin.x(), margin.y(), margin.x(), margin.y() / 2);
+    content->addLayout(top);
+    content->addWidget(keyboard);
+    content->addWidget(legal);
+    content->addWidget(lineLabel(QString(), frame));
+    content->addWidget(lineLabel(QString::fromUtf8(kTrademarkHolders), frame));
+
+    const QPoint size = dialogUnitsToPixels(dialogFont, QPoint(kDialogUnits.width(),
+                                                               kDialogUnits.height()));
+    setFixedSize(std::max(size.x(), sizeHint().width()), std::max(size.y(), sizeHint().height()));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    m_closeTimer.setSingleShot(true);
+    connect(&m_closeTimer, &QTimer::timeout, this, &CAboutWindow::finishAboutBox);
+}
+
+CAboutWindow::~CAboutWindow()
+{
+    if (m_ignoringInput) {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+CAboutWindow *CAboutWindow::showSplash(const QFont &font, const QList<QFont> &displayFonts)
+{
+    auto *splash = new CAboutWindow(displayFonts);
+    splash->setFont(font);
+    splash->show();
+    splash->repaint();
+    return splash;
+}
+
+CAboutWindow *CAboutWindow::showAboutBox(int seconds, const QList<QFont> &displayFonts)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto *about = new CAboutWindow(displayFonts);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->m_ignoringInput = true;
+    qApp->installEventFilter(about);
+    about->show();
+    about->repaint();
+    about->m_closeTimer.start(seconds * 1000);
+    return about;
+}
+
+void CAboutWindow::finishAboutBox()
+{
+    if (m_ignoringInput) {
+        m_ignoringInput = false;
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+    close();
+}
+
+bool CAboutWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Until the box is gone the program answers no clicks or keys, and nothing closes it.
+    if (m_ignoringInput && watched->isWidgetType() && isUserInput(event->type())) {
+        // An ignored close event refuses the close; other input is simply consumed.
+        event->setAccepted(event->type() != QEvent::Close);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace quorvane

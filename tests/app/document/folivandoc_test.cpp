@@ -1,0 +1,547 @@
+// Tests of the document: open with detection, type checks on open, the save questions, safe
+// saving and the New command, on a real rich-edit control and the real encoding engine.
+#include "app/frame/commandmap.h"
+#include "app/document/doctypetable.h"
+#include "app/editorapp.h"
+#include "app/document/folivandoc.h"
+#include "app/dialogs/newdocumentdialog.h"
+#include "encoding/encodingmanager.h"
+#include "platform/dialogrunner.h"
+#include "platform/richeditcontrol.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "viet/encodingstate.h"
+#include "viet/messageline.h"
+#include "viet/vietsettings.h"
+#include "tests/support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace quorvane {
+namespace {
+
+using test::RecordingMessageBoxes;
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString sample(const char *name)
+{
+    return QStringLiteral(QUORVANE_SAMPLES "/vietnamese.%1.txt")
+        .arg(QLatin1String(name));
+}
+
+class RecordingMessageLine final : public MessageLine {
+public:
+    void showMessageText(const QString &text) override { shown << text; }
+    QStringList shown;
+};
+
+// Answers the dialogs the document runs, in order; a dialog nobody expected is cancelled.
+class ScriptedDialogs {
+public:
+    using Step = std::function<int(QDialog &)>;
+    ScriptedDialogs()
+    {
+        m_previous = setDialogRunner([this](QDialog &dialog) {
+            seen << dialog.metaObject()->className();
+            if (m_steps.empty())
+                return int(QDialog::Rejected);
+            Step step = std::move(m_steps.front());
+            m_steps.pop_front();
+            return step(dialog);
+        });
+    }
+    ~ScriptedDialogs() { setDialogRunner(m_previous); }
+
+    void chooseFile(const QString &path, const QString &filter = {})
+    {
+        m_steps.push_back([path, filter](QDialog &dialog) {
+            auto &files = dynamic_cast<QFileDialog &>(dialog);
+            if (!filter.isEmpty())
+                files.selectNameFilter(filter);
+            files.selectFile(path);
+            dialog.done(QDialog::Accepted);
+            return int(QDialog::Accepted);
+        });
+    }
+    void pressButton(int id)
+    {
+        m_steps.push_back([id](QDialog &dialog) {
+            dialog.findChild<QPushButton *>(QStringLiteral("button%1").arg(id))->click();
+            return dialog.result();
+        });
+    }
+    void chooseRow(int row)
+    {
+        m_steps.push_back([row](QDialog &dialog) {
+            dialog.findChild<QListWidget *>()->setCurrentRow(row);
+            dialog.accept();
+            return int(QDialog::Accepted);
+        });
+    }
+    void cancel()
+    {
+        m_steps.push_back([](QDialog &) { return int(QDialog::Rejected); });
+    }
+    bool allUsed() const { return m_steps.empty(); }
+
+    QStringList seen;
+
+private:
+    std::deque<Step> m_steps;
+    DialogRunner m_previous;
+};
+
+class DocumentTest : public testing::Test {
+protected:
+    DocumentTest()
+        : settings(manager)
+        , types([](const QString &) { return false; })
+    {
+        qputenv("TMP", tempFolder.path().toLocal8Bit());
+        DocumentLinks links;
+        links.editor = &editor;
+        links.encodings = &manager;
+        links.encodingState = &state;
+        links.vietSettings = &settings;
+        links.messageLine = &messageLine;
+        links.setDefaultTextFace = [this](const QByteArray &face) { defaultFace = face; };
+        links.isPlainFormatted = [this] { return plain; };
+        links.applyDefaultFormats = [](bool) {};
+        links.changeKind = [this](int from, int to) { kindChanges.append({from, to}); };
+        doc = std::make_unique<CFolivanDoc>(links, types);
+        app.m_askTypeOnNew = false;
+        app.m_typeForNew = DT_TEXT;
+        doc->OnNewDocument();
+    }
+    ~DocumentTest() override { qunsetenv("TMP"); }
+
+    QString copyIn(const QString &source, const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        QFile::copy(source, path);
+        return path;
+    }
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        return test::writeTestFile(dir.path(), name, bytes);
+    }
+    QStringList leftoverTemporaries() const
+    {
+        return QDir(tempFolder.path()).entryList({"qelsv*"}, QDir::Files);
+    }
+    // The text as the document would save it as plain text.
+    QByteArray plainText() const
+    {
+        return editor.streamOut(RichEditControl::StreamFormat::Text, false);
+    }
+
+    CEditorApp app;
+    RichEditControl editor;
+    qel::CEncodingManager manager;
+    VietSettings settings;
+    EncodingState state;
+    RecordingMessageLine messageLine;
+    RecordingMessageBoxes boxes;
+    ScriptedDialogs dialogs;
+    DocTypeTable types;
+    QTemporaryDir dir;
+    QTemporaryDir tempFolder;
+    QByteArray defaultFace;
+    bool plain = true;
+    QList<QPair<int, int>> kindChanges;
+    std::unique_ptr<CFolivanDoc> doc;
+};
+
+// ---- Open with detection ----
+
+struct DetectedOpen {
+    const char *name;
+    const char *sample;
+    const char *status; // nullptr: no status text
+    qel::VietEncoding current;
+    const char *face;
+    const char *shownAs; // the sample whose bytes the document then holds
+};
+
+class OpensWithDetection : public DocumentTest,
+                           public testing::WithParamInterface<DetectedOpen> {};
+
+TEST_P(OpensWithDetection, ShowsTextInWorkingEncoding)
+{
+    const DetectedOpen &row = GetParam();
+    const QString path = copyIn(sample(row.sample), QStringLiteral("letter.txt"));
+    dialogs.chooseFile(path);
+    doc->OpenWithDetection();
+
+    EXPECT_EQ(state.CurrentEncoding, row.current);
+    EXPECT_EQ(defaultFace, row.face);
+    if (row.status) {
+        EXPECT_EQ(state.StatusText, QLatin1String(row.status));
+        // Shown at once, and again when the file has been read.
+        EXPECT_EQ(messageLine.shown,
+                  QStringList({QLatin1String(row.status), QLatin1String(row.status)}));
+    } else {
+        EXPECT_TRUE(state.StatusText.isEmpty());
+        EXPECT_EQ(messageLine.shown, QStringList(QStringLiteral("For Help, press F1")));
+    }
+    EXPECT_EQ(plainText(), readFile(sample(row.shownAs)));
+    EXPECT_EQ(doc->pathName(), path);
+    EXPECT_EQ(doc->title(), "letter.txt");
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_EQ(doc->m_docType, DT_TEXT);
+    EXPECT_EQ(app.m_recentFiles.files(), QStringList(path));
+    EXPECT_TRUE(leftoverTemporaries().isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_FALSE(app.m_openAsDosText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, OpensWithDetection,
+    testing::Values(
+        DetectedOpen{"vniwin_converted", "vniwin", "Your file encoding format is VNI-WINDOWS.",
+                     qel::ENC_QELWIN, "QEL Helv", "qelwin"},
+        DetectedOpen{"viscii_converted", "viscii",
+                     "Your file encoding format is VISCII (VietStd).", qel::ENC_QELWIN,
+                     "QEL Helv", "qelwin"},
+        DetectedOpen{"tcvn_converted", "tcvn", "Your file encoding format is TCVN-1 (Vietnam).",
+                     qel::ENC_QELWIN, "QEL Helv", "qelwin"},
+        DetectedOpen{"qelwin_asIs", "qelwin", nullptr, qel::ENC_QELWIN, "QEL Helv", "qelwin"},
+        DetectedOpen{"nonViet_asIs", "utf8", nullptr, qel::ENC_NONVIET, "Courier New", "utf8"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, WithoutDetectionOpensAsIsInCourier)
+{
+    settings.DetectOnOpen = false;
+    state.CurrentEncoding = qel::ENC_QELWIN;
+    const QString path = copyIn(sample("vniwin"), "letter.txt");
+    dialogs.chooseFile(path);
+    doc->OpenWithDetection();
+    EXPECT_EQ(state.CurrentEncoding, qel::ENC_NONVIET);
+    EXPECT_EQ(defaultFace, "Courier New");
+    EXPECT_EQ(plainText(), readFile(sample("vniwin")));
+    EXPECT_EQ(app.m_recentFiles.files(), QStringList(path));
+}
+
+TEST_F(DocumentTest, CancelledOpenChangesNothing)
+{
+    editor.streamIn(RichEditControl::StreamFormat::Text, "keep", false);
+    state.CurrentEncoding = qel::ENC_VISCII;
+    state.StatusText = "old";
+    dialogs.cancel();
+    doc->OpenWithDetection();
+    EXPECT_EQ(plainText(), "keep");
+    EXPECT_EQ(state.CurrentEncoding, qel::ENC_VISCII);
+    EXPECT_TRUE(state.StatusText.isEmpty());
+    EXPECT_TRUE(app.m_recentFiles.files().isEmpty());
+}
+
+TEST_F(DocumentTest, OpenFilterIndexIsRemembered)
+{
+    const QString path = write("notes.rtf", "{\\rtf1\\ansi Hello\\par}");
+    dialogs.chooseFile(path, "Rich Text Format (*.rtf)");
+    doc->OpenWithDetection();
+    EXPECT_EQ(app.m_openFilterIndex, 1 + types.FilterIndexFromType(DT_RTF, true));
+    EXPECT_EQ(doc->m_docType, DT_RTF);
+    EXPECT_TRUE(doc->m_isRich);
+    EXPECT_EQ(editor.text(), "Hello");
+}
+
+TEST_F(DocumentTest, DosFilterMakesTextDosTextButLeavesRtfAlone)
+{
+    const QString dosFilter = "Text Documents - MS-DOS Format (*.txt)";
+    dialogs.chooseFile(write("dos.txt", "plain words\n"), dosFilter);
+    doc->OpenWithDetection();
+    EXPECT_EQ(doc->m_docType, DT_DOSTEXT);
+    EXPECT_FALSE(doc->m_isRich);
+    EXPECT_FALSE(app.m_openAsDosText);
+
+    dialogs.chooseFile(write("rich.txt", "{\\rtf1\\ansi Hello\\par}"), dosFilter);
+    doc->OpenWithDetection();
+    EXPECT_EQ(doc->m_docType, DT_RTF);
+    EXPECT_EQ(editor.text(), "Hello");
+}
+
+// ---- What OnOpenDocument refuses ----
+
+struct RefusedOpen {
+    const char *name;
+    const char *fileName;
+    QByteArray bytes; // empty: no file at all
+    QString message;
+    MessageIcon icon;
+};
+
+class RefusesToOpen : public DocumentTest, public testing::WithParamInterface<RefusedOpen> {};
+
+TEST_P(RefusesToOpen, WithMessageAndDocumentUntouched)
+{
+    const RefusedOpen &row = GetParam();
+    editor.streamIn(RichEditControl::StreamFormat::Text, "keep", false);
+    const QString path = row.bytes.isEmpty() ? dir.filePath(QLatin1String(row.fileName))
+                                             : write(QLatin1String(row.fileName), row.bytes);
+    EXPECT_FALSE(doc->OpenDocumentFile(path));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, QString(row.message).replace("%1", path));
+    EXPECT_EQ(boxes.shown[0].icon, row.icon);
+    EXPECT_EQ(plainText(), "keep");
+    EXPECT_EQ(doc->m_docType, DT_TEXT);
+    EXPECT_TRUE(doc->pathName().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, RefusesToOpen,
+    testing::Values(
+        RefusedOpen{"executable", "tool.exe", "MZ\x90", "Can not load Executable files.",
+                    MessageIcon::Information},
+        RefusedOpen{"word2", "old.doc", QByteArray::fromHex("DBA52D00FF"),
+                    "Can not load Word for Windows 2.0 files.", MessageIcon::Information},
+        RefusedOpen{"missing", "absent.txt", {},
+                    "%1\nCannot find this file.\nPlease verify that the correct path and file "
+                    "name are given.",
+                    MessageIcon::Warning}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, ForcedTextShowsRtfSource)
+{
+    app.m_cmdInfo.m_forceText = true;
+    const QByteArray source = "{\\rtf1\\ansi Hello\\par}";
+    ASSERT_TRUE(doc->OpenDocumentFile(write("notes.rtf", source)));
+    EXPECT_EQ(doc->m_docType, DT_TEXT);
+    EXPECT_EQ(plainText(), source);
+}
+
+TEST_F(DocumentTest, ModifiedDocumentAsksBeforeItIsReplaced)
+{
+    editor.streamIn(RichEditControl::StreamFormat::Text, "draft", false);
+    editor.setModified(true);
+    boxes.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(doc->OpenDocumentFile(write("other.txt", "other")));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Save changes to Untitled?");
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(plainText(), "draft");
+
+    boxes.answers = {MessageAnswer::No};
+    EXPECT_TRUE(doc->OpenDocumentFile(dir.filePath("other.txt")));
+    EXPECT_EQ(plainText(), "other");
+}
+
+TEST_F(DocumentTest, TypeChangeTellsTheFrameUnlessQuiet)
+{
+    kindChanges.clear();
+    doc->ChangeDocType(DT_RTF, true);
+    EXPECT_TRUE(kindChanges.isEmpty());
+    EXPECT_TRUE(doc->m_isRich);
+    doc->ChangeDocType(DT_DOSTEXT, false);
+    EXPECT_EQ(kindChanges, (QList<QPair<int, int>>{{DT_RTF, DT_DOSTEXT}}));
+    EXPECT_FALSE(doc->m_isRich);
+    doc->ChangeDocType(DT_DOSTEXT, false);
+    EXPECT_EQ(kindChanges.size(), 1);
+    const std::pair<int, int> options[] = {{DT_DOSTEXT, DT_TEXT}, {DT_EMBEDDED, DT_RTF},
+                                           {DT_TEXT, DT_TEXT},    {DT_DEFAULT, DT_DEFAULT},
+                                           {DT_WRITE, DT_WRITE}};
+    for (const auto &[type, kept] : options)
+        EXPECT_EQ(doc->OptionsTypeOf(type), kept) << type;
+}
+
+// ---- Saving ----
+
+TEST_F(DocumentTest, PlainTextSavesWithoutQuestion)
+{
+    const QString path = write("plain.txt", "old\n");
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    editor.streamIn(RichEditControl::StreamFormat::Text, "new text\n", false);
+    editor.setModified(true);
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(dialogs.seen.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(readFile(path), "new text\n");
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).contains("plain.txt"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot).size(),
+              1);
+}
+
+TEST_F(DocumentTest, FormattedTextAsksForFormatThenSaveAs)
+{
+    const QString path = write("plain.txt", "old\n");
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    plain = false;
+    const QString target = dir.filePath("plain.rtf");
+    dialogs.pressButton(11); // "&Rich Text Document"
+    dialogs.chooseFile(target, "Rich Text Format (*.rtf)");
+    kindChanges.clear();
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(dialogs.seen, QStringList({"quorvane::CChoiceBox", "QFileDialog"}));
+    EXPECT_TRUE(readFile(target).startsWith("{\\rtf"));
+    EXPECT_EQ(readFile(path), "old\n");
+    EXPECT_EQ(doc->m_docType, DT_RTF);
+    EXPECT_EQ(doc->pathName(), target);
+    EXPECT_EQ(kindChanges, (QList<QPair<int, int>>{{DT_TEXT, DT_RTF}}));
+}
+
+TEST_F(DocumentTest, FormatQuestionNamesTheDocument)
+{
+    ASSERT_TRUE(doc->OpenDocumentFile(write("thu gui.txt", "x\n")));
+    plain = false;
+    QString question;
+    dialogs.cancel();
+    setDialogRunner([&question](QDialog &dialog) {
+        question = dialog.findChild<QLabel *>("message")->text();
+        dialog.reject();
+        return dialog.result();
+    });
+    EXPECT_FALSE(doc->OnFileSave());
+    EXPECT_EQ(question, "You are about to save the document in Text-Only format, which will "
+                        "remove all formatting. Save thu gui.txt as");
+    EXPECT_EQ(readFile(dir.filePath("thu gui.txt")), "x\n");
+}
+
+TEST_F(DocumentTest, ChoosingTextKeepsTextAndSavesInPlace)
+{
+    const QString path = write("plain.txt", "old\n");
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    editor.streamIn(RichEditControl::StreamFormat::Text, "kept\n", false);
+    plain = false;
+    dialogs.pressButton(12); // "&Text Document"
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(readFile(path), "kept\n");
+    EXPECT_EQ(doc->m_docType, DT_TEXT);
+}
+
+TEST_F(DocumentTest, UnwritableTypeAsksForAnotherFormat)
+{
+    const QString path = write("plain.txt", "old\n");
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    doc->ChangeDocType(DT_WRITE, true);
+    boxes.answers = {MessageAnswer::No};
+    EXPECT_FALSE(doc->OnFileSave());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Can not save this file in its current format.  Do you wish "
+                                   "to save this file in a different format?");
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
+    EXPECT_TRUE(dialogs.seen.isEmpty());
+
+    boxes.answers = {MessageAnswer::Yes};
+    dialogs.cancel();
+    EXPECT_FALSE(doc->OnFileSave());
+    EXPECT_EQ(dialogs.seen, QStringList({"QFileDialog"}));
+    EXPECT_EQ(doc->m_docType, DT_WRITE);
+    EXPECT_EQ(readFile(path), "old\n");
+}
+
+TEST_F(DocumentTest, FailedSaveAsLeavesNothingAndKeepsNameAndType)
+{
+    const QString path = write("plain.txt", "old\n");
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    const QString target = dir.filePath("missing-folder/copy.rtf");
+    dialogs.chooseFile(target, "Rich Text Format (*.rtf)");
+    EXPECT_FALSE(doc->OnFileSaveAs());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text,
+              target + "\nCannot find this file.\nPlease verify that the correct path and file "
+                       "name are given.");
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(doc->m_docType, DT_TEXT);
+    EXPECT_EQ(doc->pathName(), path);
+}
+
+TEST_F(DocumentTest, SaveKeepsPermissionsOfTheOldFile)
+{
+    const QString path = write("plain.txt", "old\n");
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QFile::setPermissions(path, shared);
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, shared);
+}
+
+TEST_F(DocumentTest, UntitledSaveProposesTitleWithExtension)
+{
+    QString proposed;
+    setDialogRunner([&proposed](QDialog &dialog) {
+        auto &files = dynamic_cast<QFileDialog &>(dialog);
+        proposed = files.selectedFiles().value(0);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(doc->OnFileSave());
+    EXPECT_TRUE(proposed.endsWith("/Untitled.txt")) << proposed.toStdString();
+}
+
+// ---- New ----
+
+TEST_F(DocumentTest, NewAsksForTypeAndClearsForcedText)
+{
+    app.m_askTypeOnNew = true;
+    app.m_cmdInfo.m_forceText = true;
+    dialogs.chooseRow(1); // "Rich Text Document"
+    doc->OnFileNew();
+    EXPECT_EQ(app.m_typeForNew, DT_RTF);
+    EXPECT_EQ(doc->m_docType, DT_RTF);
+    EXPECT_FALSE(app.m_cmdInfo.m_forceText);
+
+    dialogs.cancel();
+    doc->OnFileNew();
+    EXPECT_EQ(doc->m_docType, DT_RTF);
+}
+
+TEST_F(DocumentTest, FirstDocumentTakesTypeOfCommandLineFile)
+{
+    app.m_cmdInfo.m_fileName = write("notes.rtf", "{\\rtf1 x}");
+    doc->OnFileNew();
+    EXPECT_EQ(app.m_typeForNew, DT_RTF);
+    app.m_cmdInfo.m_fileName = dir.filePath("absent.txt");
+    doc->OnFileNew();
+    EXPECT_EQ(app.m_typeForNew, DT_DEFAULT);
+    app.m_cmdInfo.m_forceText = true;
+    doc->OnFileNew();
+    EXPECT_EQ(app.m_typeForNew, DT_TEXT);
+}
+
+TEST_F(DocumentTest, FileCommandsReachTheDocument)
+{
+    QWidget window;
+    CommandMap commands(&window);
+    doc->registerCommands(commands);
+    for (int id : {57600, 57601, 32816, 57603, 57604})
+        EXPECT_TRUE(commands.isHandled(id)) << id;
+    const QString path = write("from-menu.txt", "menu\n");
+    dialogs.chooseFile(path);
+    commands.execute(32816);
+    EXPECT_EQ(doc->pathName(), path);
+    EXPECT_EQ(plainText(), "menu\n");
+}
+
+TEST(NewDocumentDialog, ListsThreeTypesFirstSelected)
+{
+    NewDocumentDialog dialog;
+    auto *list = dialog.findChild<QListWidget *>();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "Word 6 Document");
+    EXPECT_EQ(list->item(1)->text(), "Rich Text Document");
+    EXPECT_EQ(list->item(2)->text(), "Text Document");
+    EXPECT_EQ(dialog.docType(), DT_DEFAULT);
+    list->setCurrentRow(2);
+    emit list->itemDoubleClicked(list->item(2));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.docType(), DT_TEXT);
+}
+
+} // namespace
+} // namespace quorvane
