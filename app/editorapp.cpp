@@ -1,12 +1,13 @@
 // The application object: start-up and shutdown sequences and the values kept between them.
 #include "app/editorapp.h"
 
-#include "app/frame/aboutwindow.h"
 #include "app/document/doctype.h"
+#include "app/frame/aboutwindow.h"
 #include "app/frame/mainframe.h"
 #include "platform/classesstore.h"
 #include "platform/desktopentry.h"
 #include "platform/fontinstaller.h"
+#include "platform/installlayout.h"
 #include "platform/mimeappslist.h"
 #include "platform/processlauncher.h"
 #include "platform/settingsstore.h"
@@ -404,9 +405,8 @@ void CEditorApp::createDisplayFonts()
 
 void CEditorApp::startServerRegistration()
 {
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString tool = dir + QStringLiteral("/qelregsvr");
-    const QString server = dir + QStringLiteral("/libgrenwick.so");
+    const QString tool = QString::fromStdString((programFolder() / "qelregsvr").string());
+    const QString server = QString::fromStdString((moduleFolder() / "libgrenwick.so").string());
     if (QFileInfo(tool).isExecutable() && QFileInfo::exists(server))
         startHidden(tool, {QStringLiteral("/s"), server});
 }

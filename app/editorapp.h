@@ -2,9 +2,9 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "app/document/recentfilelist.h"
 #include "app/options/dockindoptions.h"
 #include "app/options/measureunit.h"
-#include "app/document/recentfilelist.h"
 #include "platform/rectl.h"
 
 #include <QEvent>

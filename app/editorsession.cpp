@@ -1,11 +1,11 @@
 // Builds the main frame with its view and document and connects them to the Vietnamese side.
 #include "app/editorsession.h"
 
-#include "app/frame/commandmap.h"
 #include "app/document/doctypetable.h"
 #include "app/document/folivandoc.h"
-#include "app/view/folivanview.h"
+#include "app/frame/commandmap.h"
 #include "app/frame/mainframe.h"
+#include "app/view/folivanview.h"
 #include "platform/dialogrunner.h"
 #include "platform/messagebox.h"
 #include "resources/resourceids.h"

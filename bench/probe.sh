@@ -5,7 +5,7 @@
 quorvane_program() {
   program=${1:-}
   if [[ -z "$program" ]]; then
-    for candidate in build/bench/app/quorvane build/default/app/quorvane; do
+    for candidate in build/bench/bin/quorvane build/default/bin/quorvane; do
       [[ -x "$candidate" ]] && program=$candidate && break
     done
   fi

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 qelconv=${1:-}
 if [[ -z $qelconv ]]; then
-  for candidate in "$root/build/bench/cli/qelconv" "$root/build/default/cli/qelconv"; do
+  for candidate in "$root/build/bench/bin/qelconv" "$root/build/default/bin/qelconv"; do
     [[ -x $candidate ]] && { qelconv=$candidate; break; }
   done
 fi

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 qelconv=${1:-}
-for candidate in "$qelconv" build/bench/cli/qelconv build/default/cli/qelconv; do
+for candidate in "$qelconv" build/bench/bin/qelconv build/default/bin/qelconv; do
   [[ -n $candidate && -x $candidate ]] && { qelconv=$candidate; break; }
 done
 [[ -x $qelconv ]] || { echo "qelconv not found; build it first" >&2; exit 1; }

@@ -5,7 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 qelconv=${1:-}
 if [[ -z $qelconv ]]; then
-  for candidate in "$here/../build/default/cli/qelconv" "$here/../build/bench/cli/qelconv"; do
+  for candidate in "$here/../build/default/bin/qelconv" "$here/../build/bench/bin/qelconv"; do
     [[ -x $candidate ]] && { qelconv=$candidate; break; }
   done
 fi

@@ -8,10 +8,10 @@ bash scripts/build.sh default
 sample=samples/vietnamese.vniwin.txt
 
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
-  exec build/default/app/quorvane "$sample"
+  exec build/default/bin/quorvane "$sample"
 fi
 
-qelconv=build/default/cli/qelconv
+qelconv=build/default/bin/qelconv
 echo "No display found: showing the sample through qelconv instead of the editor."
 echo
 echo "== qelconv detect samples/vietnamese.*.txt"

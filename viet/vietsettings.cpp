@@ -1,8 +1,7 @@
 // The general settings and where the keyboard driver is looked for by default.
 #include "viet/vietsettings.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "platform/installlayout.h"
 
 namespace quorvane {
 
@@ -13,10 +12,7 @@ VietSettings::VietSettings(qel::CEncodingManager &manager)
 
 QString defaultQelwinFolder()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (!programFolder.isEmpty() && QFileInfo(programFolder + QStringLiteral("/qelkeys")).isExecutable())
-        return programFolder;
-    return QStringLiteral(QUORVANE_QELKEYS_BUILD_DIR);
+    return QString::fromStdString(programFolder().string());
 }
 
 } // namespace quorvane

@@ -41,8 +41,8 @@ private:
     qel::CEncodingManager &m_manager;
 };
 
-// The folder the keyboard driver is installed in: the program's own folder when "qelkeys"
-// stands beside it, else the folder the build put it in.
+// The folder the keyboard driver is installed in: the program's own folder, where "qelkeys" is
+// installed (and built) beside it.
 QString defaultQelwinFolder();
 
 } // namespace quorvane

@@ -1,8 +1,8 @@
 // The choice box: icon, message and a row of caller-named buttons.
 #include "app/dialogs/choicebox.h"
 
-#include "app/frame/contexthelp.h"
 #include "app/editorapp.h"
+#include "app/frame/contexthelp.h"
 #include "platform/dialogrunner.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The New dialog: a list of the three types a new document can have.
 #include "app/dialogs/newdocumentdialog.h"
 
-#include "app/frame/contexthelp.h"
 #include "app/document/doctype.h"
+#include "app/frame/contexthelp.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 

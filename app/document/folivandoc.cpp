@@ -1,12 +1,12 @@
 // The document: types, open with encoding detection, new, save with its questions.
 #include "app/document/folivandoc.h"
 
-#include "app/document/atomicfilewriter.h"
 #include "app/dialogs/choicebox.h"
-#include "app/frame/commandmap.h"
+#include "app/dialogs/newdocumentdialog.h"
+#include "app/document/atomicfilewriter.h"
 #include "app/document/doctypetable.h"
 #include "app/editorapp.h"
-#include "app/dialogs/newdocumentdialog.h"
+#include "app/frame/commandmap.h"
 #include "encoding/encodingmanager.h"
 #include "encoding/tempfile.h"
 #include "platform/dialogrunner.h"

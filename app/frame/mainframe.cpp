@@ -1,14 +1,14 @@
 // The main frame: creation of its bars and menus, its commands, layouts and window tracking.
 #include "app/frame/mainframe.h"
 
+#include "app/document/doctype.h"
+#include "app/document/folivandoc.h"
+#include "app/editorapp.h"
 #include "app/frame/aboutwindow.h"
 #include "app/frame/colormenu.h"
-#include "app/document/doctype.h"
-#include "app/editorapp.h"
-#include "app/document/folivandoc.h"
-#include "app/view/folivanview.h"
 #include "app/frame/helpwindow.h"
 #include "app/options/optionssheet.h"
+#include "app/view/folivanview.h"
 #include "resources/bardefinition.h"
 #include "resources/menudefinition.h"
 #include "resources/pictures.h"

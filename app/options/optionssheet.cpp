@@ -1,9 +1,9 @@
 // The Options dialog: its pages, the first page per kind and writing the choices back.
 #include "app/options/optionssheet.h"
 
-#include "app/frame/contexthelp.h"
 #include "app/document/doctype.h"
 #include "app/editorapp.h"
+#include "app/frame/contexthelp.h"
 #include "app/options/optionskindpage.h"
 #include "app/options/optionsunitpage.h"
 #include "platform/dialogrunner.h"

@@ -7,7 +7,7 @@
 #include "viet/vietsettings.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,8 +54,8 @@ TEST_F(GeneralSettingsDialogTest, NewRunShowsTheDefaults)
 {
     EXPECT_EQ(dialog.windowTitle(), "General Settings");
     const QString folder = child<QLineEdit>("qelwinFolder")->text();
-    EXPECT_TRUE(QFileInfo(folder + "/qelkeys").isExecutable()) << folder.toStdString();
-    EXPECT_FALSE(folder.endsWith('/'));
+    // The program's own folder, where qelkeys is installed beside it.
+    EXPECT_EQ(folder, QCoreApplication::applicationDirPath());
     EXPECT_TRUE(child<QRadioButton>("win95Version")->isChecked());
     EXPECT_FALSE(child<QRadioButton>("winNtVersion")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("detectOnOpen")->isChecked());

@@ -107,6 +107,7 @@ protected:
     {
         if (!QDBusConnection::sessionBus().isConnected())
             GTEST_SKIP() << "no session bus (dbus-run-session missing)";
+        settings.QelwinFolder = QStringLiteral(QELKEYS_FOLDER);
     }
 
     void TearDown() override
@@ -138,7 +139,7 @@ protected:
     void startUserDriver(const QString &title)
     {
         auto process = std::make_unique<QProcess>();
-        process->start(defaultQelwinFolder() + "/qelkeys", {"--title", title});
+        process->start(QStringLiteral(QELKEYS_FOLDER "/qelkeys"), {"--title", title});
         ASSERT_TRUE(process->waitForStarted());
         ASSERT_TRUE(waitForWindow(title, true)) << title.toStdString();
         userDrivers.push_back(std::move(process));

@@ -1,18 +1,18 @@
 // Tests of the document: open with detection, type checks on open, the save questions, safe
 // saving and the New command, on a real rich-edit control and the real encoding engine.
-#include "app/frame/commandmap.h"
-#include "app/document/doctypetable.h"
-#include "app/editorapp.h"
-#include "app/document/folivandoc.h"
 #include "app/dialogs/newdocumentdialog.h"
+#include "app/document/doctypetable.h"
+#include "app/document/folivandoc.h"
+#include "app/editorapp.h"
+#include "app/frame/commandmap.h"
 #include "encoding/encodingmanager.h"
 #include "platform/dialogrunner.h"
 #include "platform/richeditcontrol.h"
 #include "tests/support/recordingmessageboxes.h"
+#include "tests/support/testfiles.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/vietsettings.h"
-#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,16 @@
 #pragma once
 
 #include "app/document/doctype.h"
+#include "app/document/folivandoc.h"
 #include "app/editorapp.h"
 #include "app/editorsession.h"
-#include "app/document/folivandoc.h"
-#include "app/view/folivanview.h"
 #include "app/frame/mainframe.h"
+#include "app/view/folivanview.h"
 #include "platform/dialogrunner.h"
 #include "tests/support/recordingmessageboxes.h"
 
-#include "tests/support/xdgfolders.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/xdgfolders.h"
 
 #include <QDialog>
 #include <QFile>

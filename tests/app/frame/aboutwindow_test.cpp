@@ -1,6 +1,6 @@
 // The splash and About window: contents, picture, and the About box's timing and deafness.
-#include "app/frame/aboutwindow.h"
 #include "app/editorapp.h"
+#include "app/frame/aboutwindow.h"
 #include "app/frame/mainframe.h"
 #include "app/frame/picturebutton.h"
 #include "resources/pictures.h"

@@ -1,14 +1,14 @@
 // Context help in the dialogs: F1, What's This and a right-click on a control open its help.
 #include "app/dialogs/choicebox.h"
 #include "app/dialogs/datetimedialog.h"
-#include "app/editorapp.h"
-#include "app/frame/helpwindow.h"
-#include "app/options/measureunit.h"
 #include "app/dialogs/newdocumentdialog.h"
-#include "app/options/optionssheet.h"
 #include "app/dialogs/pagesetupdialog.h"
 #include "app/dialogs/paragraphdialog.h"
 #include "app/dialogs/tabsdialog.h"
+#include "app/editorapp.h"
+#include "app/frame/helpwindow.h"
+#include "app/options/measureunit.h"
+#include "app/options/optionssheet.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

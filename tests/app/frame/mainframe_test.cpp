@@ -1,9 +1,9 @@
 // The main frame: menus, accelerators, bars, colour menu, command states, layouts, tracking.
-#include "app/frame/colormenu.h"
 #include "app/document/doctype.h"
-#include "app/options/dockindoptions.h"
 #include "app/editorapp.h"
+#include "app/frame/colormenu.h"
 #include "app/frame/mainframe.h"
+#include "app/options/dockindoptions.h"
 
 #include <QAction>
 #include <QApplication>

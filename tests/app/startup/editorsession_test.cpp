@@ -1,10 +1,10 @@
 // End to end: the program's objects started as main() starts them, on a VNI-WINDOWS sample.
-#include "app/frame/commandmap.h"
+#include "app/document/folivandoc.h"
 #include "app/editorapp.h"
 #include "app/editorsession.h"
-#include "app/document/folivandoc.h"
-#include "app/view/folivanview.h"
+#include "app/frame/commandmap.h"
 #include "app/frame/mainframe.h"
+#include "app/view/folivanview.h"
 #include "resources/resourceids.h"
 
 #include "tests/support/xdgfolders.h"

@@ -1,15 +1,15 @@
 // Tests of the editing view: default formats, the plain-format test, page-setup units, and the
 // formatting commands run through the dialog double.
-#include "app/frame/commandmap.h"
-#include "app/document/doctypetable.h"
-#include "app/editorapp.h"
-#include "app/document/folivandoc.h"
-#include "app/view/folivanview.h"
 #include "app/dialogs/paragraphdialog.h"
 #include "app/dialogs/tabsdialog.h"
+#include "app/document/doctypetable.h"
+#include "app/document/folivandoc.h"
+#include "app/editorapp.h"
+#include "app/frame/commandmap.h"
+#include "app/view/folivanview.h"
 #include "platform/dialogrunner.h"
-#include "viet/messageline.h"
 #include "tests/support/rundialogs.h"
+#include "viet/messageline.h"
 
 #include <QApplication>
 #include <QComboBox>

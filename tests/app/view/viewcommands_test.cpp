@@ -1,14 +1,14 @@
 // Tests of the view's stock editing and formatting commands: what they do to the text and its
 // formats, and when they are enabled or checked.
-#include "app/frame/commandmap.h"
 #include "app/editorapp.h"
+#include "app/frame/commandmap.h"
 #include "app/view/folivanview.h"
 #include "platform/dialogrunner.h"
 #include "resources/resourceids.h"
+#include "tests/support/rundialogs.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/vietsettings.h"
-#include "tests/support/rundialogs.h"
 
 #include <QAction>
 #include <QApplication>
