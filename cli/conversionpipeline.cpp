@@ -25,14 +25,14 @@ CConversionPipeline::CConversionPipeline(const Charset &from, const Charset &to,
         return;
     if (from.kind == Kind::Utf8) {
         const qel::VietEncoding stage = isOneByte(to.id) ? to.id : qel::ENC_QELWIN;
-        m_decoder = std::make_unique<CUtf8Decoder>(stage, replace);
+        m_decoder = std::make_unique<qel::rt::CUtf8Decoder>(stage, replace);
         if (stage != to.id)
             m_converter = std::make_unique<CStreamConverter>(stage, to.id);
     } else if (to.kind == Kind::Utf8) {
         const qel::VietEncoding stage = isOneByte(from.id) ? from.id : qel::ENC_QELWIN;
         if (stage != from.id)
             m_converter = std::make_unique<CStreamConverter>(from.id, stage);
-        m_encoder = std::make_unique<CUtf8Encoder>(stage);
+        m_encoder = std::make_unique<qel::rt::CUtf8Encoder>(stage);
     } else {
         m_converter = std::make_unique<CStreamConverter>(from.id, to.id);
     }

@@ -3,8 +3,8 @@
 
 #include "encodingname.h"
 #include "streamconverter.h"
-#include "utf8decoder.h"
-#include "utf8encoder.h"
+#include "richtext/utf8decoder.h"
+#include "richtext/utf8encoder.h"
 
 #include <memory>
 #include <string>
@@ -40,9 +40,9 @@ private:
     void decoded(bool ok) const;
 
     std::string m_name;
-    std::unique_ptr<CUtf8Decoder> m_decoder;
+    std::unique_ptr<qel::rt::CUtf8Decoder> m_decoder;
     std::unique_ptr<CStreamConverter> m_converter;
-    std::unique_ptr<CUtf8Encoder> m_encoder;
+    std::unique_ptr<qel::rt::CUtf8Encoder> m_encoder;
     std::string m_decoded;   // output of the decoder
     std::string m_converted; // output of the engine, before the encoder
 };

@@ -9,7 +9,7 @@
 #include "inputfile.h"
 #include "resultmessage.h"
 #include "safeoutput.h"
-#include "utf8encoder.h"
+#include "richtext/utf8encoder.h"
 
 #include "encoding/encodingmanager.h"
 #include "encoding/resultcode.h"
@@ -67,7 +67,7 @@ void convertRtf(const CommandLine &line, CInputFile &input, CSafeOutput &output)
         } else {
             reportError(input.name() + ": not recognised as Vietnamese; text written as "
                                        "Windows-1252");
-            CUtf8Encoder(qel::ENC_NONVIET).encode(text, converted);
+            qel::rt::CUtf8Encoder(qel::ENC_NONVIET).encode(text, converted);
         }
         output.write(converted);
         return;

@@ -1,6 +1,6 @@
 // Fuzzes qelconv's UTF-8 reader (whole and in pieces) and writer with arbitrary bytes.
-#include "cli/utf8decoder.h"
-#include "cli/utf8encoder.h"
+#include "richtext/utf8decoder.h"
+#include "richtext/utf8encoder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t piece = 1 + ((data[0] >> 3) & 0x0F);
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
 
-    qelconv::CUtf8Decoder whole(target, replace);
+    qel::rt::CUtf8Decoder whole(target, replace);
     std::string wholeOut;
     const bool wholeOk = whole.decode(text, wholeOut) && whole.finish(wholeOut);
 
-    qelconv::CUtf8Decoder pieces(target, replace);
+    qel::rt::CUtf8Decoder pieces(target, replace);
     std::string piecesOut;
     bool piecesOk = true;
     for (std::size_t at = 0; piecesOk && at < text.size(); at += piece)
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Any bytes written as UTF-8 read back into as many bytes, and into the same bytes except
     // in VNU-WINDOWS, whose non-letter bytes can read as letters in Windows-1252 (C3 is "Ã").
     std::string utf8;
-    qelconv::CUtf8Encoder(target).encode(text, utf8);
-    qelconv::CUtf8Decoder back(target, false);
+    qel::rt::CUtf8Encoder(target).encode(text, utf8);
+    qel::rt::CUtf8Decoder back(target, false);
     std::string bytes;
     check(back.decode(utf8, bytes) && back.finish(bytes));
     check(bytes.size() == text.size());

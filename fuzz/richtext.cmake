@@ -1,3 +1,4 @@
-# Fuzz targets of the RTF reader and of reading back what the writer wrote.
+# Fuzz targets of the RTF reader, of reading back what the writer wrote, and of UTF-8.
 quorvane_add_fuzzer(rtf richtext encoding)
 quorvane_add_fuzzer(rtf_roundtrip richtext encoding)
+quorvane_add_fuzzer(utf8 richtext)

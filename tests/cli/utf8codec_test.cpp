@@ -1,13 +1,16 @@
 // UTF-8 reading and writing: letters, Windows-1252, composition, pieces, errors.
-#include "cli/bytecharacter.h"
-#include "cli/utf8decoder.h"
-#include "cli/utf8encoder.h"
+#include "richtext/bytecharacter.h"
+#include "richtext/utf8decoder.h"
+#include "richtext/utf8encoder.h"
 
 #include "testfiles.h"
 
 #include <gtest/gtest.h>
 
 namespace qelconv {
+using qel::rt::CUtf8Decoder;
+using qel::rt::CUtf8Encoder;
+using qel::rt::byteCharacter;
 namespace {
 
 using test::fixture;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qelconv {
+namespace qel::rt {
 
 // Turns UTF-8 into the bytes of a one-byte encoding. The text is put in NFC first (ICU), so a
 // letter written as base plus combining marks becomes the same byte as the precomposed letter;
@@ -68,4 +68,4 @@ private:
     std::optional<Error> m_error;
 };
 
-} // namespace qelconv
+} // namespace qel::rt

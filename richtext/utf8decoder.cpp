@@ -1,8 +1,8 @@
 // Reads UTF-8 text into a one-byte Vietnamese encoding, composed or decomposed alike.
-#include "utf8decoder.h"
+#include "richtext/utf8decoder.h"
 
-#include "utf8sequence.h"
-#include "bytecharacter.h"
+#include "richtext/utf8sequence.h"
+#include "richtext/bytecharacter.h"
 
 #include "encoding/letters.h"
 
@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace qelconv {
+namespace qel::rt {
 namespace {
 
 // Code points below this limit cover every letter and every Windows-1252 character.
@@ -211,4 +211,4 @@ std::string CUtf8Decoder::errorString() const
     return text;
 }
 
-} // namespace qelconv
+} // namespace qel::rt

@@ -1,11 +1,11 @@
 // Writes text of a one-byte Vietnamese encoding as UTF-8.
-#include "utf8encoder.h"
+#include "richtext/utf8encoder.h"
 
-#include "bytecharacter.h"
+#include "richtext/bytecharacter.h"
 
 #include "encoding/letters.h"
 
-namespace qelconv {
+namespace qel::rt {
 namespace {
 
 // Appends the UTF-8 form of `cp` (letters and Windows-1252 characters: at most U+FFFF).
@@ -48,4 +48,4 @@ void CUtf8Encoder::encode(std::string_view input, std::string &output) const
     }
 }
 
-} // namespace qelconv
+} // namespace qel::rt

@@ -1,9 +1,9 @@
-// The character qelconv gives a byte that is not a Vietnamese letter: its Windows-1252 reading.
+// The Unicode character of a byte that is not a Vietnamese letter: its Windows-1252 reading.
 #pragma once
 
 #include <cstdint>
 
-namespace qelconv {
+namespace qel::rt {
 
 // The Windows-1252 character of `byte`, read through the rich-text library's Windows-1252
 // face. Bytes that face reads as private-use stand-ins (the five holes 81, 8D, 8F, 90, 9D and
@@ -11,4 +11,4 @@ namespace qelconv {
 // one character of its own and UTF-8 written by qelconv reads back to the same byte.
 char32_t byteCharacter(std::uint8_t byte);
 
-} // namespace qelconv
+} // namespace qel::rt

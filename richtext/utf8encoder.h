@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qelconv {
+namespace qel::rt {
 
 // Turns each byte of a one-byte encoding into UTF-8: a letter of that encoding becomes the
 // letter's code point, every other byte its Windows-1252 character. Stateless, so text may be
@@ -27,4 +27,4 @@ private:
     std::array<Sequence, 256> m_sequences{};
 };
 
-} // namespace qelconv
+} // namespace qel::rt

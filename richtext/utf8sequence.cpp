@@ -1,7 +1,7 @@
 // Decoding of one UTF-8 sequence, strict as the Unicode standard defines well-formed UTF-8.
-#include "utf8sequence.h"
+#include "richtext/utf8sequence.h"
 
-namespace qelconv {
+namespace qel::rt {
 
 int decodeUtf8Sequence(const unsigned char *p, std::size_t n, char32_t &cp)
 {
@@ -43,4 +43,4 @@ int decodeUtf8Sequence(const unsigned char *p, std::size_t n, char32_t &cp)
     return length;
 }
 
-} // namespace qelconv
+} // namespace qel::rt
