@@ -73,6 +73,8 @@ public:
     bool FindInstanceShowing(const QString &path);
     void ReadSettings();
     void WriteSettings();
+    // The settings store, once InitInstance has opened it.
+    SettingsStore *settingsStore() const { return m_store.get(); }
 
     CDocKindOptions &OptionsForType(int docType);
     BarLayout &BarLayoutForType(int docType, bool primary);

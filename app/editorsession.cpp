@@ -6,8 +6,10 @@
 #include "app/frame/commandmap.h"
 #include "app/frame/mainframe.h"
 #include "app/view/folivanview.h"
+#include "mail/mailreader.h"
 #include "platform/dialogrunner.h"
 #include "platform/messagebox.h"
+#include "platform/settingsstore.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 #include "viet/encodingcommands.h"
@@ -100,6 +102,7 @@ QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
     // Dropped files open as they are, without detection.
     connect(frameWindow, &CMainFrame::openDocumentRequested, m_doc,
             [doc = m_doc](const QString &path) { doc->OpenDocumentFile(path); });
+    view->attachMailReader(mailLinks(app, *frame));
     frame->setAboutSeconds([this] { return m_vietSettings.AboutSeconds; });
     frame->installEventFilter(this);
 
@@ -111,6 +114,21 @@ QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
     app.m_typeForNew = docType;
     m_doc->OnNewDocument();
     return frame.release();
+}
+
+MailLinks EditorSession::mailLinks(CEditorApp &app, CMainFrame &frame)
+{
+    MailLinks links;
+    links.editor = m_view;
+    links.encoding = m_view->encodingCommands();
+    links.encodingState = &m_encodingState;
+    links.messageLine = &frame;
+    links.saveModified = [this] { return m_doc && m_doc->SaveModified(); };
+    links.showText = [this](const QByteArray &bytes) { return m_doc && m_doc->ReplaceWithUntitledText(bytes); };
+    links.compose = [](const QString &body) { return MailComposer::find().compose(body); };
+    if (const SettingsStore *store = app.settingsStore())
+        links.popOptions.caFile = store->readString(QStringLiteral("Mail"), QStringLiteral("CAFile")).value_or(QString());
+    return links;
 }
 
 void EditorSession::registerSettingsCommands(CommandMap &commands)
@@ -153,6 +171,15 @@ void EditorSession::changeKind(int oldType, int newType)
 
 bool EditorSession::eventFilter(QObject *watched, QEvent *event)
 {
+    // A mail transfer under way is ended first; the frame is asked to close again once the
+    // library's call has returned.
+    MailReader *mail = m_view ? m_view->mailReader() : nullptr;
+    if (watched == m_frame && event->type() == QEvent::Close && mail && mail->busy()) {
+        mail->abortTransfer();
+        QMetaObject::invokeMethod(m_frame, &QWidget::close, Qt::QueuedConnection);
+        event->ignore();
+        return true;
+    }
     if (watched == m_frame && event->type() == QEvent::Close && m_doc) {
         if (!m_doc->SaveModified()) {
             event->ignore();

@@ -20,6 +20,7 @@ class CFolivanView;
 class CMainFrame;
 class CommandMap;
 class MessageLine;
+struct MailLinks;
 
 // Owns what lives for the whole run besides the application object: the encoding engine, the
 // encoding state, the Vietnamese settings and the keyboard driver. Its start-up hooks build the
@@ -52,6 +53,8 @@ private:
     // The old kind's bars and wrap mode are stored, the new kind's bars, icon and wrap applied.
     void changeKind(int oldType, int newType);
     void registerSettingsCommands(CommandMap &commands);
+    // The mail reader's links to the document, the frame and the encoding side.
+    MailLinks mailLinks(CEditorApp &app, CMainFrame &frame);
 
     qel::CEncodingManager m_encodings;
     EncodingState m_encodingState;

@@ -3,6 +3,7 @@
 
 #include "encoding/encodingmanager.h"
 #include "encoding/tempfile.h"
+#include "platform/busycursor.h"
 #include "platform/dialogrunner.h"
 #include "platform/messagebox.h"
 #include "platform/richeditcontrol.h"
@@ -14,7 +15,6 @@
 #include "viet/vietsettings.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <optional>
@@ -45,15 +45,6 @@ QString nameOf(VietEncoding encoding)
 {
     return QString::fromLatin1(catalogueName(encoding));
 }
-
-// The busy cursor for the life of a detection or conversion.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 // The two temporary files of one conversion; whatever was made is deleted on every outcome.
 class TemporaryPair {

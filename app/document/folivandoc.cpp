@@ -325,6 +325,20 @@ QByteArray CFolivanDoc::SerializeSave() const
                                      false);
 }
 
+bool CFolivanDoc::ReplaceWithUntitledText(const QByteArray &bytes)
+{
+    if (!canReplace())
+        return false;
+    ChangeDocType(DT_TEXT, false);
+    if (m_links.applyDefaultFormats)
+        m_links.applyDefaultFormats(true);
+    m_links.editor->streamIn(RichEditControl::StreamFormat::Text,
+                             std::string_view(bytes.constData(), std::size_t(bytes.size())), false);
+    setPathName(QString());
+    setModified(false);
+    return true;
+}
+
 // ---- New ----
 
 void CFolivanDoc::OnFileNew()

@@ -67,6 +67,10 @@ public:
     // Opens `path` without detection (recent files, dropped files, the command line): asks to
     // save a modified document first. True when the document now shows `path`.
     bool OpenDocumentFile(const QString &path);
+    // Replaces the document with an untitled, unmodified text document holding `bytes` (plain
+    // text in the default text format), after the "save changes?" question. False when the user
+    // kept the document.
+    bool ReplaceWithUntitledText(const QByteArray &bytes);
     // The New command.
     void OnFileNew();
     // Empties the document as a new one of m_typeForNew.

@@ -40,6 +40,13 @@ QString MailComposer::attachmentFileName(const QString &name)
     return safe;
 }
 
+bool MailComposer::compose(const QString &body) const
+{
+    // An argument list and no shell: the text is never read as anything but the body.
+    return available()
+        && QProcess::startDetached(m_program, {QStringLiteral("--utf8"), QStringLiteral("--body"), body});
+}
+
 MailComposer::Result MailComposer::attach(const QString &fileName, const QByteArray &bytes) const
 {
     Result result;

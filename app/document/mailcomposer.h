@@ -30,6 +30,10 @@ public:
     // detached. The copy stays behind: the composer reads it after this returns.
     Result attach(const QString &fileName, const QByteArray &bytes) const;
 
+    // Starts the composer, detached, on a new message whose body is `body`. False when there
+    // is no composer or it did not start.
+    bool compose(const QString &body) const;
+
     // `name` made safe as the last part of a path: no folder separators, never "." or "..".
     static QString attachmentFileName(const QString &name);
 

@@ -11,6 +11,8 @@
 #include "app/frame/commandmap.h"
 #include "app/view/findreplace.h"
 #include "app/view/formatbarnotification.h"
+#include "app/view/mailcommands.h"
+#include "mail/mailreader.h"
 #include "platform/dialogrunner.h"
 #include "platform/facecodec.h"
 #include "platform/richeditformats.h"
@@ -139,6 +141,7 @@ CFolivanView::CFolivanView(QWidget *parent)
 
 CFolivanView::~CFolivanView()
 {
+    m_mailReader.reset();
     // The control's teardown must not reach this part of the object.
     document()->disconnect(this);
     disconnect(this, nullptr, this, nullptr);
@@ -236,6 +239,11 @@ void CFolivanView::attachEncodingCommands(EncodingState &state, VietSettings &se
                                           MessageLine &line)
 {
     m_encodingCommands = std::make_unique<EncodingCommands>(*this, state, settings, line);
+}
+
+void CFolivanView::attachMailReader(MailLinks links)
+{
+    m_mailReader = std::make_unique<MailReader>(std::move(links));
 }
 
 void CFolivanView::LoadDefaultFormat(CHARFORMAT &format, int stringId)
@@ -662,6 +670,8 @@ void CFolivanView::registerCommands(CommandMap &commands)
     FindReplace::registerCommands(commands, *this, window());
     if (m_encodingCommands)
         registerEncodingCommands(commands);
+    if (m_mailReader)
+        registerMailCommands(commands, *m_mailReader, this);
 }
 
 void CFolivanView::registerEditCommands(CommandMap &commands)

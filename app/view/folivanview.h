@@ -22,9 +22,11 @@ namespace quorvane {
 class CommandMap;
 class FormatBarNotification;
 class EncodingCommands;
+class MailReader;
 class MessageLine;
 class VietSettings;
 struct EncodingState;
+struct MailLinks;
 
 // The editor's text window (GUI thread). It keeps the default character formats of text and
 // of other documents and the default paragraph format, answers the document's questions about
@@ -57,6 +59,10 @@ public:
     // registerCommands then adds the Encoding menu and paste with detection.
     void attachEncodingCommands(EncodingState &state, VietSettings &settings, MessageLine &line);
     EncodingCommands *encodingCommands() const { return m_encodingCommands.get(); }
+    // Gives the view its mail reader; registerCommands then adds the E-Mail menu. The reader
+    // goes first when the view is destroyed, disconnecting an open connection.
+    void attachMailReader(MailLinks links);
+    MailReader *mailReader() const { return m_mailReader.get(); }
     // Registers the view's commands with the frame's command map.
     void registerCommands(CommandMap &commands);
 
@@ -166,6 +172,7 @@ private:
     CommandMap *m_commands = nullptr;
     QMenu *m_contextMenu = nullptr;
     std::unique_ptr<EncodingCommands> m_encodingCommands;
+    std::unique_ptr<MailReader> m_mailReader;
     std::optional<qel::rt::CHARFORMAT> m_updateFormat;
     std::optional<qel::rt::PARAFORMAT> m_updateParaFormat;
     // Whether the clipboard holds something to paste, asked once per change of the clipboard
