@@ -47,7 +47,7 @@ constexpr ResultString kResultStrings[] = {
 
 MailReader *readerOf(PopHandle handle, void *self)
 {
-    return handle ? static_cast<MailReader *>(self) : nullptr;
+    return handle && self ? static_cast<MailReader *>(self) : nullptr;
 }
 
 QByteArray environmentOr(const QString &given, const char *variable)
@@ -174,7 +174,7 @@ void MailReader::openPopConnection(const QString &server, int protocol, const QS
     {
         const Transfer transfer(*this);
         result = pop_open(server.toUtf8().constData(), protocol, user.toUtf8().constData(),
-                          secret.constData(), &handle, nullptr, nullptr, m_links.popOptions, &failure);
+                          secret.constData(), &handle, nullptr, this, m_links.popOptions, &failure);
     }
     secret.fill('\0');
     m_session.Connected = result == POP_SUCCESS;
