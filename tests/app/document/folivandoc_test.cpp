@@ -340,6 +340,25 @@ TEST_F(DocumentTest, ModifiedDocumentAsksBeforeItIsReplaced)
     EXPECT_EQ(plainText(), "other");
 }
 
+TEST_F(DocumentTest, UntitledTextReplacesTheDocumentAfterTheQuestion)
+{
+    ASSERT_TRUE(doc->OpenDocumentFile(write("letter.rtf", "{\\rtf1 letter}")));
+    editor.setModified(true);
+    boxes.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(doc->ReplaceWithUntitledText("Date: today\r\nmail"));
+    EXPECT_EQ(doc->pathName(), dir.filePath("letter.rtf"));
+
+    kindChanges.clear();
+    boxes.answers = {MessageAnswer::No};
+    EXPECT_TRUE(doc->ReplaceWithUntitledText("Date: today\r\nmail"));
+    EXPECT_EQ(plainText(), "Date: today\r\nmail");
+    EXPECT_TRUE(doc->pathName().isEmpty());
+    EXPECT_EQ(doc->title(), "Untitled");
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_EQ(doc->m_docType, DT_TEXT);
+    EXPECT_EQ(kindChanges, (QList<QPair<int, int>>{{DT_RTF, DT_TEXT}}));
+}
+
 TEST_F(DocumentTest, TypeChangeTellsTheFrameUnlessQuiet)
 {
     kindChanges.clear();
