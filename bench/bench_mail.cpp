@@ -9,6 +9,7 @@
 #include "tests/support/dovecotserver.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
