@@ -408,15 +408,8 @@ int PopConnection::retrieve(int number, int lines, bool keep, PopCallback callba
     if (m_closed)
         return POP_CONNECTION_LOST;
     if (m_protocol == 2) {
-        std::int64_t size = 0;
-        if (const int result = pop2Read(number, size); result != POP_SUCCESS)
-            return result;
-        if (size == 0)
-            return POP_SERVER_ERROR;
         std::string message;
-        if (const int result = pop2Receive(size, message); result != POP_SUCCESS)
-            return result;
-        if (const int result = pop2Acknowledge(keep); result != POP_SUCCESS)
+        if (const int result = pop2Take(number, keep, message); result != POP_SUCCESS)
             return result;
         const int delivered = deliver(callback, lines < 0 ? std::string_view(message) : topOf(message, lines));
         return delivered == POP_SUCCESS ? finishDelivery(callback) : delivered;
@@ -454,15 +447,8 @@ int PopConnection::remove(int number)
     if (m_protocol == 3)
         return command("DELE " + std::to_string(number));
     // POP2 deletes only a message it has just sent: read it, then acknowledge with ACKD.
-    std::int64_t size = 0;
-    if (const int result = pop2Read(number, size); result != POP_SUCCESS)
-        return result;
-    if (size == 0)
-        return POP_SERVER_ERROR;
     std::string message;
-    if (const int result = pop2Receive(size, message); result != POP_SUCCESS)
-        return result;
-    return pop2Acknowledge(false);
+    return pop2Take(number, false, message);
 }
 
 int PopConnection::quit()
@@ -513,6 +499,18 @@ int PopConnection::pop2Receive(std::int64_t size, std::string &message)
         }
     }
     return POP_SUCCESS;
+}
+
+int PopConnection::pop2Take(int number, bool keep, std::string &message)
+{
+    std::int64_t size = 0;
+    if (const int result = pop2Read(number, size); result != POP_SUCCESS)
+        return result;
+    if (size == 0)
+        return POP_SERVER_ERROR;
+    if (const int result = pop2Receive(size, message); result != POP_SUCCESS)
+        return result;
+    return pop2Acknowledge(keep);
 }
 
 int PopConnection::pop2Acknowledge(bool keep)

@@ -71,6 +71,8 @@ private:
     // POP2: RETR and the `size` bytes of the message.
     int pop2Receive(std::int64_t size, std::string &message);
     int pop2Acknowledge(bool keep);
+    // POP2: READ, RETR and the acknowledgement (ACKS to keep, ACKD to delete) of one message.
+    int pop2Take(int number, bool keep, std::string &message);
     // Closes the socket for good and returns `result`.
     int fail(int result);
     void traceText(std::string_view text);
