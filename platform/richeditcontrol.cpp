@@ -9,6 +9,7 @@
 #include "richtext/rtfwriter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractUndoItem>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace quorvane {
 
@@ -36,31 +38,28 @@ const QStringList kRtfMimes{RichEditControl::kNativeMime, kRtfMime, QStringLiter
 // Edits of at least this many characters leave the layout to Qt's lazy pass.
 constexpr qsizetype kLargeEdit = 64 * 1024;
 
-// Runs `change`, which answers the cursor the control shows afterwards, as one undoable step, or
-// with undo off, which also empties the undo buffer. Qt lays out an edited range at once but a
-// whole document lazily, from the top as it is shown: a large edit (`extent` characters) runs
-// with a null page size, which the layout ignores, and restoring the size announces a new
-// document. The caret moves while the size is null, or Qt would lay out all of the text to show it.
-template <typename Change>
-void editText(QTextEdit *edit, bool undoable, qsizetype extent, Change change)
-{
-    QTextDocument *document = edit->document();
-    const bool large = extent >= kLargeEdit;
-    const QSizeF pageSize = document->pageSize();
-    if (large)
-        document->setPageSize(QSizeF(0, 0));
-    if (!undoable)
-        document->setUndoRedoEnabled(false);
-    QTextCursor step(document);
-    step.beginEditBlock();
-    const QTextCursor shown = change();
-    step.endEditBlock();
-    if (!undoable)
-        document->setUndoRedoEnabled(true);
-    edit->setTextCursor(shown);
-    if (large)
-        document->setPageSize(pageSize);
-}
+// One undo step's own actions beside its edits, run by the document's undo stack.
+class StepActions final : public QAbstractUndoItem {
+public:
+    StepActions(std::function<void()> undo, std::function<void()> redo)
+        : m_undo(std::move(undo)), m_redo(std::move(redo))
+    {
+    }
+    void undo() override
+    {
+        if (m_undo)
+            m_undo();
+    }
+    void redo() override
+    {
+        if (m_redo)
+            m_redo();
+    }
+
+private:
+    std::function<void()> m_undo;
+    std::function<void()> m_redo;
+};
 
 qsizetype questionMarks(const RichDocument &model)
 {
@@ -110,6 +109,78 @@ RichEditControl::RichEditControl(QWidget *parent)
 }
 
 RichEditControl::~RichEditControl() = default;
+
+// Runs `change`, which answers the cursor the control shows afterwards, as one undoable edit, or
+// with undo off, which also empties the undo buffer. Inside an undo step every edit after the
+// first joins the one before, so the step undoes at once while each edit still ends and lays out
+// on its own. Qt lays out an edited range at once but a whole document lazily, from the top as
+// it is shown: a large edit (`extent` characters) runs with a null page size, which the layout
+// ignores, and restoring the size announces a new document. The caret moves while the size is
+// null, or Qt would lay out all of the text to show it.
+template <typename Change>
+void RichEditControl::edit(bool undoable, qsizetype extent, Change change)
+{
+    QTextDocument *doc = document();
+    const bool large = extent >= kLargeEdit;
+    const QSizeF pageSize = doc->pageSize();
+    if (large)
+        doc->setPageSize(QSizeF(0, 0));
+    if (!undoable)
+        doc->setUndoRedoEnabled(false);
+    QTextCursor step(doc);
+    if (undoable && m_step.depth > 0 && m_step.edited)
+        step.joinPreviousEditBlock();
+    else
+        step.beginEditBlock();
+    const QTextCursor shown = change();
+    step.endEditBlock();
+    if (!undoable)
+        doc->setUndoRedoEnabled(true);
+    else if (m_step.depth > 0)
+        m_step.edited = true;
+    setTextCursor(shown);
+    if (large)
+        doc->setPageSize(pageSize);
+}
+
+RichDocument RichEditControl::wholeModel() const
+{
+    return RichEditContent::extract(*document(), 0, textLength(), baseFormat());
+}
+
+void RichEditControl::beginUndoStep()
+{
+    if (m_step.depth++ > 0)
+        return;
+    m_step.edited = false;
+    m_step.wasModified = isModified();
+    m_step.before = wholeModel();
+}
+
+bool RichEditControl::endUndoStep(std::function<void()> undo, std::function<void()> redo)
+{
+    if (m_step.depth == 0 || --m_step.depth > 0)
+        return true;
+    const RichDocument before = std::exchange(m_step.before, RichDocument());
+    if (!m_step.edited)
+        return false;
+    if (wholeModel() == before) {
+        // Undoing edits that changed nothing gives the same text back; the step is then dropped.
+        const int position = textCursor().position();
+        document()->undo();
+        document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+        setModified(m_step.wasModified);
+        setSelection(position, position);
+        return false;
+    }
+    if (undo || redo) {
+        QTextCursor step(document());
+        step.joinPreviousEditBlock();
+        document()->appendUndoItem(new StepActions(std::move(undo), std::move(redo)));
+        step.endEditBlock();
+    }
+    return true;
+}
 
 void RichEditControl::invalidateLines()
 {
@@ -219,7 +290,7 @@ void RichEditControl::replaceSelection(std::string_view bytes, bool undoable)
             characters += codec.decode(std::uint8_t(byte));
     }
     QTextCursor cursor = textCursor();
-    editText(this, undoable, characters.size() + cursor.selectionEnd() - cursor.selectionStart(), [&] {
+    edit(undoable, characters.size() + cursor.selectionEnd() - cursor.selectionStart(), [&] {
         cursor.insertText(characters, format);
         return cursor;
     });
@@ -228,7 +299,7 @@ void RichEditControl::replaceSelection(std::string_view bytes, bool undoable)
 void RichEditControl::replaceSelection(const RichDocument &model, bool undoable)
 {
     QTextCursor cursor = textCursor();
-    editText(this, undoable, qsizetype(model.length()) + cursor.selectionEnd() - cursor.selectionStart(), [&] {
+    edit(undoable, qsizetype(model.length()) + cursor.selectionEnd() - cursor.selectionStart(), [&] {
         RichEditContent::insert(cursor, model, false);
         return cursor;
     });
@@ -292,7 +363,7 @@ void RichEditControl::setSelectionCharFormat(const CHARFORMAT &format)
         for (Run &run : paragraph.runs)
             run.format = RichEditFormats::merged(run.format, format);
     }
-    editText(this, true, end - start, [&] {
+    edit(true, end - start, [&] {
         RichEditContent::insert(cursor, selected, false);
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
@@ -338,7 +409,7 @@ void RichEditControl::setSelectionParaFormat(const PARAFORMAT &format)
 {
     const QTextCursor selection = textCursor();
     const int end = selection.selectionEnd();
-    editText(this, true, end - selection.selectionStart(), [&] {
+    edit(true, end - selection.selectionStart(), [&] {
         for (QTextBlock block = document()->findBlock(selection.selectionStart()); block.isValid();
              block = block.next()) {
             if (block.position() > end || (block.position() == end && end > selection.selectionStart()))
@@ -372,7 +443,7 @@ void RichEditControl::streamIn(StreamFormat format, std::string_view data, bool 
         replaceSelection(model, true);
         return;
     }
-    editText(this, false, qsizetype(model.length()) + textLength(), [&] {
+    edit(false, qsizetype(model.length()) + textLength(), [&] {
         // Clearing drops the old text at once, where removing it would take it apart block by block.
         const QFont defaultFont = document()->defaultFont();
         document()->clear();
@@ -506,40 +577,63 @@ bool RichEditControl::canInsertFromMimeData(const QMimeData *source) const
         || std::any_of(kRtfMimes.begin(), kRtfMimes.end(), [source](const QString &mime) { return source->hasFormat(mime); });
 }
 
-void RichEditControl::insertFromMimeData(const QMimeData *source)
+std::optional<RichDocument> RichEditControl::pastedRichText(const QMimeData &source) const
 {
     for (const QString &mime : kRtfMimes) {
-        const QByteArray rtf = source->hasFormat(mime) ? source->data(mime) : QByteArray();
+        const QByteArray rtf = source.hasFormat(mime) ? source.data(mime) : QByteArray();
         const std::string_view data(rtf.constData(), std::size_t(rtf.size()));
         // Data under an RTF type that is not RTF (enriched text, say) leaves it to the next type.
         if (!RtfReader::looksLikeRtf(data))
             continue;
-        const RichDocument model = RtfReader::read(data).document;
+        RichDocument model = RtfReader::read(data).document;
         // Another program's RTF can name faces that cannot hold its characters (Vietnamese in an
         // ANSI face reads as "?"): its Unicode text, through the face here, then loses less.
-        if (mime != kNativeMime && source->hasText()
-            && questionMarks(model) > qsizetype(source->text().count(QChar(u'?'))))
-            break;
-        replaceSelection(model, true);
-        ensureCursorVisible();
-        return;
+        if (mime != kNativeMime && source.hasText()
+            && questionMarks(model) > qsizetype(source.text().count(QChar(u'?'))))
+            return std::nullopt;
+        return model;
     }
-    // Pasted lines become paragraphs; everything goes through the face of the insertion point.
+    return std::nullopt;
+}
+
+std::optional<QString> RichEditControl::pastedText(const QMimeData &source)
+{
     // Markup offered without its text is pasted as the text it shows.
     QString text;
-    if (source->hasText())
-        text = source->text();
-    else if (source->hasHtml())
-        text = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    if (source.hasText())
+        text = source.text();
+    else if (source.hasHtml())
+        text = QTextDocumentFragment::fromHtml(source.html()).toPlainText();
     else
-        return;
+        return std::nullopt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     text.replace(QChar(u'\n'), QChar(u'\r'));
     text.replace(QChar::ParagraphSeparator, QChar(u'\r'));
+    return text;
+}
+
+void RichEditControl::insertText(const QString &text)
+{
     std::string bytes;
     FaceCodec::forFace(faceOf(insertionFormat())).encode(text.normalized(QString::NormalizationForm_C), bytes);
     replaceSelection(bytes, true);
     ensureCursorVisible();
+}
+
+void RichEditControl::pasteMimeData(const QMimeData &source)
+{
+    if (const std::optional<RichDocument> model = pastedRichText(source)) {
+        replaceSelection(*model, true);
+        ensureCursorVisible();
+    } else if (const std::optional<QString> text = pastedText(source)) {
+        // Pasted lines become paragraphs; everything goes through the face of the insertion point.
+        insertText(*text);
+    }
+}
+
+void RichEditControl::insertFromMimeData(const QMimeData *source)
+{
+    pasteMimeData(*source);
 }
 
 QMimeData *RichEditControl::createMimeDataFromSelection() const

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QTextEdit>
 
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +61,29 @@ public:
     // so "\r\n" is a paragraph break followed by a line break, and 00 is dropped. An edit that is
     // not undoable also empties the undo buffer (older steps would no longer fit the text).
     void replaceSelection(std::string_view bytes, bool undoable);
+    // Replaces the selection with `model`, formats and all.
+    void replaceSelection(const qel::rt::RichDocument &model, bool undoable);
+
+    // Clipboard contents as a paste takes them: the native contents or another program's RTF
+    // (unless that RTF loses characters its text keeps), else nothing.
+    std::optional<qel::rt::RichDocument> pastedRichText(const QMimeData &source) const;
+    // The text of `source`, or the text its markup shows, with every line end a paragraph
+    // break (0D); nothing when it offers neither.
+    static std::optional<QString> pastedText(const QMimeData &source);
+    // Pastes `source` in place of the selection, as Paste does.
+    void pasteMimeData(const QMimeData &source);
+    // Replaces the selection with Unicode `text`, NFC-normalised and encoded through the face
+    // of the insertion point (undoable).
+    void insertText(const QString &text);
+
+    // Edits made between beginUndoStep and endUndoStep undo and redo as one step; steps nest,
+    // the outermost pair counts. Only the control's own editing operations join a step.
+    void beginUndoStep();
+    // Ends the step. When the text and its formats came out as they went in, the step leaves
+    // nothing behind: no undo step, the modified flag as it was, and false is returned.
+    // Otherwise `undo` runs when the step is undone (after its edits are) and `redo` when it is
+    // redone (after its edits are made again).
+    bool endUndoStep(std::function<void()> undo = {}, std::function<void()> redo = {});
 
     // Selects [start, end) (end -1: the end of the text; start == end places the caret there);
     // start -1 removes the selection and leaves the caret at its end.
@@ -127,8 +152,11 @@ private:
     QString faceOf(const QTextCharFormat &format) const;
     QTextCharFormat insertionFormat() const;
     qel::rt::CHARFORMAT record(const QTextCharFormat &format) const;
-    void replaceSelection(const qel::rt::RichDocument &model, bool undoable);
+    qel::rt::RichDocument wholeModel() const;
     void invalidateLines();
+    // Runs `change` as one edit (see editText in the source), joining the open undo step.
+    template <typename Change>
+    void edit(bool undoable, qsizetype extent, Change change);
     // Selects from the drag's anchor to `moving`, by whole words once the drag left its first word.
     void selectWordsTo(int moving);
 
@@ -141,6 +169,15 @@ private:
     int m_dragAnchor = -1;
     mutable std::vector<int> m_lineStarts;
     mutable bool m_lineStartsValid = false;
+
+    // The open undo step: how deep, whether an edit has joined it, and what it started from.
+    struct UndoStep {
+        int depth = 0;
+        bool edited = false;
+        bool wasModified = false;
+        qel::rt::RichDocument before;
+    };
+    UndoStep m_step;
 };
 
 } // namespace quorvane

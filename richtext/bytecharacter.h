@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace qel::rt {
 
@@ -10,5 +11,8 @@ namespace qel::rt {
 // the control codes) become the control character of the same value, so that every byte has
 // one character of its own and UTF-8 written by qelconv reads back to the same byte.
 char32_t byteCharacter(std::uint8_t byte);
+
+// The byte whose byteCharacter() is `ch` (01-FF), or nothing when no byte reads as `ch`.
+std::optional<std::uint8_t> characterByte(char32_t ch);
 
 } // namespace qel::rt

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/richeditcontrol.h"
 #include "resources/resourceids.h"
+#include "richtext/bytecharacter.h"
 #include "richtext/displayfaces.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
@@ -15,6 +16,8 @@
 #include "viet/vietsettings.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 
 #include <cstdio>
 #include <optional>
@@ -70,7 +73,45 @@ public:
     std::optional<std::string> result;
 };
 
+// The Windows-1252 bytes of `text`, or nothing when a character has none.
+std::optional<std::string> windows1252Bytes(const QString &text)
+{
+    std::string bytes;
+    bytes.reserve(std::size_t(text.size()));
+    for (const char32_t ch : text.toUcs4()) {
+        const std::optional<std::uint8_t> byte = rt::characterByte(ch);
+        if (!byte)
+            return std::nullopt;
+        bytes += char(*byte);
+    }
+    return bytes;
+}
+
 } // namespace
+
+// One command as one undo step of the control: undoing it also gives CurrentEncoding back.
+class EncodingCommands::Step {
+public:
+    explicit Step(EncodingCommands &commands)
+        : m_commands(commands), m_encoding(commands.m_state.CurrentEncoding)
+    {
+        m_commands.m_editor.beginUndoStep();
+    }
+    ~Step()
+    {
+        EncodingState &state = m_commands.m_state;
+        const VietEncoding before = m_encoding;
+        const VietEncoding after = state.CurrentEncoding;
+        m_commands.m_editor.endUndoStep([&state, before] { state.CurrentEncoding = before; },
+                                        [&state, after] { state.CurrentEncoding = after; });
+    }
+    Step(const Step &) = delete;
+    Step &operator=(const Step &) = delete;
+
+private:
+    EncodingCommands &m_commands;
+    VietEncoding m_encoding;
+};
 
 EncodingCommands::EncodingCommands(RichEditControl &editor, EncodingState &state,
                                    VietSettings &settings, MessageLine &messageLine)
@@ -120,17 +161,15 @@ VietEncoding EncodingCommands::DetectDocument()
     return result;
 }
 
-bool EncodingCommands::dumpLines(const std::string &path) const
+bool EncodingCommands::dumpText(const std::string &path) const
 {
     std::FILE *file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
-    bool written = true;
-    const int lines = m_editor.lineCount();
-    for (int line = 0; line < lines && written; ++line) {
-        const QByteArray bytes = m_editor.lineText(line);
-        written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
-    }
+    // The lines of the control, one after the other, are its whole text: each line's text ends
+    // with the break that ends it. Taking the text at once needs no layout of it.
+    const QByteArray bytes = m_editor.text();
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
     return std::fclose(file) == 0 && written;
 }
 
@@ -148,12 +187,13 @@ bool EncodingCommands::ConvertDocument(VietEncoding target)
         return false;
 
     const BusyCursor busy;
+    const Step step(*this);
     const TemporaryPair files;
     if (!files.made()) {
         showMessage(m_editor.window(), QStringLiteral("Can't create temp. file"));
         return false;
     }
-    if (!dumpLines(*files.dump)) {
+    if (!dumpText(*files.dump)) {
         showMessage(m_editor.window(), QStringLiteral("Can't write to temp. file"));
         return false;
     }
@@ -181,7 +221,7 @@ bool EncodingCommands::ConvertDocument(VietEncoding target)
 void EncodingCommands::replaceWholeText(const QByteArray &bytes)
 {
     m_editor.setSelection(0, -1);
-    m_editor.replaceSelection(std::string_view(bytes.constData(), std::size_t(bytes.size())), false);
+    m_editor.replaceSelection(std::string_view(bytes.constData(), std::size_t(bytes.size())), true);
     m_editor.setSelection(0, -1);
     m_editor.setSelectionCharFormat(m_editor.defaultCharFormat());
     m_editor.setSelection(0, 0);
@@ -200,6 +240,7 @@ void EncodingCommands::OnAutoDetect()
 {
     if (m_editor.textLength() == 0)
         return;
+    const Step step(*this);
     const VietEncoding result = DetectDocument();
     m_state.SavedText.clear();
     m_messageLine.showMessageText(m_state.StatusText);
@@ -220,6 +261,7 @@ void EncodingCommands::OnNextGuess()
         return;
     m_state.StatusText = QStringLiteral("The next guessed encoding format is %1.").arg(nameOf(next));
     m_messageLine.showMessageText(m_state.StatusText);
+    const Step step(*this);
     replaceWholeText(m_state.SavedText);
     m_state.CurrentEncoding = next;
     if (next == ENC_QELWIN)
@@ -243,15 +285,45 @@ bool EncodingCommands::OnConvertCommand(int command)
     return target != ENC_NONVIET && ConvertDocument(target);
 }
 
-void EncodingCommands::OnPaste()
+void EncodingCommands::pasteFrom(QClipboard::Mode mode)
 {
+    if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode))
+        paste(*data);
+}
+
+void EncodingCommands::paste(const QMimeData &data)
+{
+    const Step step(*this);
     const int before = m_editor.textLength();
-    m_editor.paste();
-    if (!m_settings.DetectOnPaste || m_editor.textLength() <= before)
+    if (!m_settings.DetectOnPaste) {
+        m_editor.pasteMimeData(data);
+        return;
+    }
+    insertPasted(data);
+    if (m_editor.textLength() <= before)
         return;
     const VietEncoding result = DetectDocument();
     m_state.SavedText = m_editor.text();
     adoptDetected(result);
+}
+
+void EncodingCommands::insertPasted(const QMimeData &data)
+{
+    if (const std::optional<rt::RichDocument> model = m_editor.pastedRichText(data)) {
+        m_editor.replaceSelection(*model, true);
+        return;
+    }
+    const std::optional<QString> text = RichEditControl::pastedText(data);
+    if (!text)
+        return;
+    if (const std::optional<std::string> bytes = windows1252Bytes(*text)) {
+        const VietEncoding read = m_settings.encodingManager().DetectText(bytes->data(), bytes->size());
+        if (isVietEncoding(read)) {
+            m_editor.replaceSelection(*bytes, true);
+            return;
+        }
+    }
+    m_editor.insertText(*text);
 }
 
 void EncodingCommands::OnSetCurrentFormat()

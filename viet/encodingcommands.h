@@ -4,6 +4,9 @@
 #include "encoding/vietencoding.h"
 
 #include <QByteArray>
+#include <QClipboard>
+
+class QMimeData;
 
 namespace quorvane {
 
@@ -14,8 +17,11 @@ struct EncodingState;
 
 // The commands of the view that detect, guess again, convert and paste: they work on the plain
 // bytes of the rich-edit control and keep what they learn in the EncodingState. Every failure
-// leaves the text, CurrentEncoding and the temporary folder as they were. GUI thread only; the
-// view owns it and outlives none of the objects it is given.
+// leaves the text, CurrentEncoding and the temporary folder as they were. Each command that
+// changes the text (a paste with the conversion it causes included) is one undo step, which
+// also gives CurrentEncoding back; a command that leaves the text and its formats as they were
+// leaves no undo step and the modified flag alone. GUI thread only; the view owns it and
+// outlives none of the objects it is given.
 class EncodingCommands {
 public:
     EncodingCommands(RichEditControl &editor, EncodingState &state, VietSettings &settings,
@@ -39,7 +45,11 @@ public:
     bool OnConvertCommand(int command);
     // The encoding a conversion command converts to, or ENC_NONVIET for other commands.
     static qel::VietEncoding conversionTarget(int command);
-    void OnPaste();
+    // "&Paste": the clipboard's contents, then detection and conversion of the whole text.
+    void OnPaste() { pasteFrom(QClipboard::Clipboard); }
+    // The same paste from the clipboard of `mode` (the selection, for a middle click).
+    void pasteFrom(QClipboard::Mode mode);
+    void paste(const QMimeData &data);
     // "Set current format...": runs the Set Encoding Format dialog over the editor's window.
     void OnSetCurrentFormat();
 
@@ -50,13 +60,19 @@ public:
     static constexpr int kDetectLength = 4095;
 
 private:
+    class Step;
+
+    // Puts `data` in place of the selection. Plain text whose every character has a
+    // Windows-1252 byte is another program's 8-bit text: when those bytes read as a Vietnamese
+    // encoding they go in as they are, for the detection of the whole text to convert.
+    void insertPasted(const QMimeData &data);
     // Takes on `result` of a detection: converts the text to QEL-WINDOWS unless it is already
     // in it or not Vietnamese.
     void adoptDetected(qel::VietEncoding result);
     // Replaces the whole text with `bytes` in the default format, caret at the start.
     void replaceWholeText(const QByteArray &bytes);
-    // Writes the text line by line into `path`; false after any failure to write.
-    bool dumpLines(const std::string &path) const;
+    // Writes the text, line after line, into `path`; false after any failure to write.
+    bool dumpText(const std::string &path) const;
 
     RichEditControl &m_editor;
     EncodingState &m_state;

@@ -117,6 +117,14 @@ TEST(ByteCharacter, GivesBytesWithoutAWindows1252CharacterTheirControl)
         EXPECT_EQ(byteCharacter(row.byte), row.cp) << int(row.byte);
 }
 
+TEST(ByteCharacter, CharacterByteIsItsInverse)
+{
+    for (int byte = 1; byte < 256; ++byte)
+        EXPECT_EQ(qel::rt::characterByte(byteCharacter(std::uint8_t(byte))), std::uint8_t(byte)) << byte;
+    for (const char32_t none : {char32_t(0), char32_t(0x1EA1), char32_t(0x0111), char32_t(0xF781), char32_t(0x1F600)})
+        EXPECT_EQ(qel::rt::characterByte(none), std::nullopt) << std::uint32_t(none);
+}
+
 TEST(Utf8Decoder, GivesTheSameBytesWhateverThePieces)
 {
     const std::string text = readFile(fixture("vietnamese.nfd.txt"));

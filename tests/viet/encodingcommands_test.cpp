@@ -4,8 +4,10 @@
 
 #include "encoding/encodingmanager.h"
 #include "platform/dialogrunner.h"
+#include "platform/facecodec.h"
 #include "platform/richeditcontrol.h"
 #include "resources/resourceids.h"
+#include "richtext/bytecharacter.h"
 #include "richtext/faceencoding.h"
 #include "viet/encodingcommands.h"
 #include "viet/encodingstate.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -59,6 +62,15 @@ public:
     {
         editor.setSelection(0, -1);
         editor.replaceSelection(std::string_view(bytes.constData(), std::size_t(bytes.size())), false);
+    }
+    // A document as opened and shown: `bytes` in `encoding`'s face, unmodified, nothing to undo.
+    void openText(const QByteArray &bytes, VietEncoding encoding)
+    {
+        setText(bytes);
+        commands.ApplyEncodingFont(encoding);
+        editor.emptyUndoBuffer();
+        editor.setModified(false);
+        state.CurrentEncoding = encoding;
     }
     // The face of the whole text, empty when it has more than one.
     std::string wholeFace()
@@ -529,6 +541,138 @@ TEST_F(EncodingCommandsTest, PasteOfNothingDetectsNothing)
     EXPECT_EQ(editor.text(), sample("viscii"));
     EXPECT_EQ(state.CurrentEncoding, ENC_NONVIET);
     EXPECT_TRUE(state.SavedText.isEmpty());
+}
+
+
+// The Windows-1252 reading of 8-bit text, as another program that shows those bytes in an ANSI
+// font offers it: every byte the character Windows-1252 gives it, the holes as control codes.
+QString ansiReading(const QByteArray &bytes)
+{
+    QString text;
+    for (const char byte : bytes)
+        text += QString::fromUcs4(std::u32string(1, rt::byteCharacter(std::uint8_t(byte))).data(), 1);
+    return text;
+}
+
+void offerTextOnClipboard(const QString &text)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+class PasteOverQelWindows : public EncodingCommandsTest, public ::testing::WithParamInterface<const char *> {};
+
+// A VISCII document shown in QEL-WINDOWS; another program's 8-bit text replaces all of it.
+TEST_P(PasteOverQelWindows, EightBitTextIsDetectedAsItsBytesAndUndoesInOneStep)
+{
+    const QByteArray shown = sample("qelwin").left(600);
+    openText(shown, ENC_QELWIN);
+    offerTextOnClipboard(ansiReading(sample(GetParam())));
+    editor.setSelection(0, -1);
+    commands.OnPaste();
+    EXPECT_EQ(editor.text(), asParagraphs(sample("qelwin")));
+    EXPECT_EQ(state.CurrentEncoding, ENC_QELWIN);
+    EXPECT_EQ(state.SavedText, asParagraphs(sample(GetParam())));
+    EXPECT_EQ(wholeFace(), "QEL Helv");
+
+    ASSERT_TRUE(editor.canUndo());
+    editor.undo();
+    EXPECT_EQ(editor.text(), shown) << "the replaced text is back";
+    EXPECT_EQ(wholeFace(), "QEL Helv");
+    EXPECT_FALSE(editor.canUndo()) << "paste and conversion are one step";
+    EXPECT_FALSE(editor.isModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, PasteOverQelWindows, ::testing::Values("vniwin", "viscii", "tcvn"),
+                         [](const auto &info) { return std::string(info.param); });
+
+TEST_F(EncodingCommandsTest, PastedTextThatIsNoVietnameseGoesThroughTheInsertionFace)
+{
+    openText(sample("qelwin").left(200), ENC_QELWIN);
+    // English with signs QEL-WINDOWS holds at other bytes than Windows-1252, and text outside
+    // Windows-1252: both keep their characters as far as the face holds them.
+    for (const QString &text : {QStringLiteral(" This is a plain English text. It has several sentences, and a pound costs \u00a35 today."),
+                                QStringLiteral(" Ti\u1ebfng Vi\u1ec7t")}) {
+        const int end = editor.textLength();
+        editor.setSelection(end, end);
+        offerTextOnClipboard(text);
+        commands.OnPaste();
+        editor.setSelection(end, -1);
+        EXPECT_EQ(editor.textCursor().selectedText(), FaceCodec::forFace("QEL Helv").holdable(text))
+            << text.toStdString();
+    }
+}
+
+// A converting command run on the text it expects, and its encodings before and after.
+struct UndoRow {
+    const char *name;
+    const char *sampleBefore;
+    VietEncoding before;
+    std::function<void(EncodingCommands &)> run;
+    const char *sampleAfter;
+    VietEncoding after;
+};
+
+void PrintTo(const UndoRow &row, std::ostream *out) { *out << row.name; }
+
+const UndoRow kUndoRows[] = {
+    {"to_viqr", "qelwin", ENC_QELWIN, [](EncodingCommands &c) { c.OnConvertCommand(ID_ENC_TO_VIQR); }, "viqr", ENC_VIQR},
+    {"to_viscii", "qelwin", ENC_QELWIN, [](EncodingCommands &c) { c.OnConvertCommand(ID_ENC_TO_VISCII); }, "viscii", ENC_VISCII},
+    {"autodetect", "viscii", ENC_NONVIET, [](EncodingCommands &c) { c.OnAutoDetect(); }, "qelwin", ENC_QELWIN},
+    {"next_guess", "qelwin", ENC_QELWIN, [](EncodingCommands &c) { c.OnAutoDetect(); c.OnNextGuess(); }, nullptr, ENC_QELWIN},
+};
+
+class ConversionUndo : public EncodingCommandsTest, public ::testing::WithParamInterface<UndoRow> {};
+
+TEST_P(ConversionUndo, UndoRestoresTextFacesAndEncodingAndRedoTheConversion)
+{
+    const UndoRow &row = GetParam();
+    openText(sample(row.sampleBefore), row.before);
+    const std::string faceBefore = wholeFace();
+    row.run(commands);
+    const QByteArray converted = editor.text();
+    const std::string faceAfter = wholeFace();
+    if (row.sampleAfter)
+        ASSERT_EQ(converted, sample(row.sampleAfter));
+    ASSERT_NE(converted, sample(row.sampleBefore));
+    ASSERT_EQ(state.CurrentEncoding, row.after);
+
+    ASSERT_TRUE(editor.canUndo());
+    editor.undo();
+    EXPECT_EQ(editor.text(), sample(row.sampleBefore));
+    EXPECT_EQ(wholeFace(), faceBefore);
+    EXPECT_EQ(state.CurrentEncoding, row.before);
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_FALSE(editor.canUndo()) << "one step, and none is offered that undoes nothing";
+
+    editor.redo();
+    EXPECT_EQ(editor.text(), converted);
+    EXPECT_EQ(wholeFace(), faceAfter);
+    EXPECT_EQ(state.CurrentEncoding, row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ConversionUndo, ::testing::ValuesIn(kUndoRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EncodingCommandsTest, CommandsThatChangeNothingLeaveNoUndoAndTheModifiedFlag)
+{
+    // Opened with detection as QEL-WINDOWS: detecting it again finds it as it is.
+    openText(sample("qelwin"), ENC_QELWIN);
+    commands.OnAutoDetect();
+    EXPECT_EQ(state.CurrentEncoding, ENC_QELWIN);
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_FALSE(editor.canUndo());
+
+    // A guess whose conversion gives the text back.
+    ASSERT_TRUE(commands.canTryNextGuess());
+    const QByteArray plain = "plain words\n";
+    openText(plain, ENC_QELWIN);
+    state.SavedText = plain;
+    commands.OnNextGuess();
+    EXPECT_EQ(editor.text(), plain);
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_FALSE(editor.canUndo());
 }
 
 } // namespace
