@@ -8,6 +8,7 @@
 #include "platform/desktopentry.h"
 #include "platform/fontinstaller.h"
 #include "platform/installlayout.h"
+#include "platform/messagebox.h"
 #include "platform/mimeappslist.h"
 #include "platform/processlauncher.h"
 #include "platform/settingsstore.h"
@@ -124,6 +125,7 @@ CEditorApp::CEditorApp(StartupWindows windows, QObject *parent)
 {
     m_pageMargins = {1800, 1440, 1800, 1440};
     g_app = this;
+    setApplicationTitle(loadString(AFX_IDS_APP_TITLE));
 }
 
 CEditorApp::~CEditorApp()

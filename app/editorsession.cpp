@@ -99,9 +99,9 @@ QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
     connect(m_doc, &CFolivanDoc::titleChanged, frameWindow, [frameWindow](const QString &title) {
         frameWindow->setWindowTitle(title + QStringLiteral(" - ") + loadString(AFX_IDS_APP_TITLE));
     });
-    // Dropped files open as they are, without detection.
+    // A dropped file opens as one chosen in Open does: with detection while it is switched on.
     connect(frameWindow, &CMainFrame::openDocumentRequested, m_doc,
-            [doc = m_doc](const QString &path) { doc->OpenDocumentFile(path); });
+            [doc = m_doc](const QString &path) { doc->OpenFileWithDetection(path, DT_DEFAULT); });
     view->attachMailReader(mailLinks(app, *frame));
     frame->setAboutSeconds([this] { return m_vietSettings.AboutSeconds; });
     frame->installEventFilter(this);
@@ -113,6 +113,9 @@ QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
 
     app.m_typeForNew = docType;
     m_doc->OnNewDocument();
+    // The first document's kind shows its stored bars and wrap mode as every later one does,
+    // so that the frame records them unchanged when it closes.
+    changeKind(DT_NONE, m_doc->m_docType);
     return frame.release();
 }
 

@@ -50,7 +50,8 @@ protected:
 
 private:
     QMainWindow *createFrame(CEditorApp &app, int docType);
-    // The old kind's bars and wrap mode are stored, the new kind's bars, icon and wrap applied.
+    // The old kind's bars and wrap mode are stored (none for DT_NONE), the new kind's bars, icon
+    // and wrap applied.
     void changeKind(int oldType, int newType);
     void registerSettingsCommands(CommandMap &commands);
     // The mail reader's links to the document, the frame and the encoding side.

@@ -47,17 +47,28 @@ public:
     MessageAnswer show(QWidget *parent, const QString &text, MessageButtons buttons,
                        MessageIcon icon, const QString &caption) override
     {
-        QMessageBox box(boxIcon(icon),
-                        caption.isEmpty() ? QApplication::applicationDisplayName() : caption,
-                        text, standardButtons(buttons), parent);
+        QMessageBox box(boxIcon(icon), captionFor(caption), text, standardButtons(buttons), parent);
         return answerOf(box.exec());
     }
 };
 
 RealMessageBoxes g_realBoxes;
 MessageBoxes *g_installed = nullptr;
+QString g_applicationTitle;
 
 } // namespace
+
+void setApplicationTitle(const QString &title)
+{
+    g_applicationTitle = title;
+}
+
+QString captionFor(const QString &caption)
+{
+    if (!caption.isEmpty())
+        return caption;
+    return g_applicationTitle.isEmpty() ? QApplication::applicationDisplayName() : g_applicationTitle;
+}
 
 MessageBoxes &messageBoxes()
 {

@@ -25,6 +25,11 @@ MessageBoxes &messageBoxes();
 // Installs `boxes` (not owned); nullptr restores the real ones. Returns the previous one.
 MessageBoxes *setMessageBoxes(MessageBoxes *boxes);
 
+// The caption of boxes that have none of their own: the application's title once start-up set
+// it, else the application's display name.
+void setApplicationTitle(const QString &title);
+QString captionFor(const QString &caption);
+
 // Shorthand for the common case: an OK box with a warning icon.
 MessageAnswer showMessage(QWidget *parent, const QString &text,
                           MessageButtons buttons = MessageButtons::Ok,

@@ -186,7 +186,7 @@ constexpr StringRow kStrings[] = {
     {61699, "Save changes to %1?"},
     {61729, "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
     {61730, "Destination disk drive is full."},
-    {61731, "Unable to read from %1, it is opened by someone else."},
+    {61731, "Unable to read from %1, access is denied."},
     {61732, "Unable to write to %1, it is read-only or opened by someone else."},
     {61733, "An unexpected error occurred while reading %1."},
     {61734, "An unexpected error occurred while writing %1."},

@@ -170,30 +170,32 @@ bool CFolivanDoc::OpenFileWithDetection(const QString &name, int type)
 {
     CEditorApp &application = app();
     EncodingState &state = *m_links.encodingState;
-    bool opened = false;
-    if (!m_links.vietSettings->DetectOnOpen) {
-        m_links.setDefaultTextFace(loadString(IDS_TEXT_FONT_NAME).toLatin1());
-        state.CurrentEncoding = qel::ENC_NONVIET;
-        opened = OpenDocumentFile(name);
-        if (opened)
-            application.m_recentFiles.add(name);
-        application.m_openAsDosText = false;
-        return opened;
+    // The encoding message of the file shown before is not this file's.
+    state.StatusText.clear();
+    // A file that cannot be read is reported once, by the file-error table, before detection
+    // would read it and report it in a message of its own.
+    if (QFile file(name); !file.open(QIODevice::ReadOnly)) {
+        ReportSaveLoadException(FileError::fromErrno(errno ? errno : EIO, name), false,
+                                AFX_IDP_FAILED_TO_OPEN_DOC);
+        return false;
     }
-
-    const qel::VietEncoding encoding
-        = m_links.encodings->DetectFile(QFile::encodeName(name).constData());
-    if (type == DT_DOSTEXT)
+    const bool detect = m_links.vietSettings->DetectOnOpen;
+    const qel::VietEncoding encoding = detect
+        ? m_links.encodings->DetectFile(QFile::encodeName(name).constData())
+        : qel::ENC_NONVIET;
+    if (detect && type == DT_DOSTEXT)
         application.m_openAsDosText = true;
 
+    bool opened = false;
     if (encoding == qel::ENC_QELWIN || encoding == qel::ENC_NONVIET) {
         m_links.setDefaultTextFace(
             loadString(encoding == qel::ENC_QELWIN ? IDS_QELWIN_FONT_NAME : IDS_TEXT_FONT_NAME)
                 .toLatin1());
-        state.CurrentEncoding = encoding;
         opened = OpenDocumentFile(name);
-        if (opened)
+        if (opened) {
+            state.CurrentEncoding = encoding;
             application.m_recentFiles.add(name);
+        }
     } else {
         opened = openConverted(name, encoding);
     }
@@ -218,12 +220,13 @@ bool CFolivanDoc::openConverted(const QString &path, int encoding)
     if (result != 0) {
         if (temporary)
             QFile::remove(QFile::decodeName(temporary->c_str()));
+        state.StatusText.clear();
+        m_links.messageLine->showMessageText(loadString(AFX_IDS_IDLEMESSAGE));
         ReportSaveLoadException(FileError::fromErrno(EIO, path), false,
                                 AFX_IDP_FAILED_TO_OPEN_DOC);
         return false;
     }
 
-    state.CurrentEncoding = qel::ENC_QELWIN;
     m_links.setDefaultTextFace(loadString(IDS_QELWIN_FONT_NAME).toLatin1());
     // The copy is read as the document, which keeps the name of the file the user chose, so
     // that Save goes there and not to a temporary file that is about to vanish.
@@ -231,9 +234,14 @@ bool CFolivanDoc::openConverted(const QString &path, int encoding)
     const bool opened = canReplace() && OnOpenDocument(copy);
     QFile::remove(copy);
     if (opened) {
+        state.CurrentEncoding = qel::ENC_QELWIN;
         setPathName(path);
         setModified(false);
         app().m_recentFiles.add(path);
+    } else {
+        // The document shown is still the one before, whose message this is not.
+        state.StatusText.clear();
+        m_links.messageLine->showMessageText(loadString(AFX_IDS_IDLEMESSAGE));
     }
     return opened;
 }

@@ -60,12 +60,14 @@ public:
     // The Open command: asks for a file, detects its Vietnamese encoding and shows it in
     // QEL-WINDOWS, converting a copy when needed.
     void OpenWithDetection();
-    // Opens `name` (read as `type` says) the way Open does once a file is chosen: detection
-    // when the settings ask for it, and a converted copy for another Vietnamese encoding. True
-    // when the document now shows `name`.
+    // Opens `name` (read as `type` says) the way Open does once a file is chosen, and so do a
+    // recent file, a dropped file and the command line's: detection when the settings ask for
+    // it, and a converted copy for another Vietnamese encoding. The encoding state follows the
+    // file that opened: without detection CurrentEncoding is "Non-Viet Text" and there is no
+    // encoding message. True when the document now shows `name`.
     bool OpenFileWithDetection(const QString &name, int type);
-    // Opens `path` without detection (recent files, dropped files, the command line): asks to
-    // save a modified document first. True when the document now shows `path`.
+    // Opens `path` as it is: asks to save a modified document first. True when the document
+    // now shows `path`.
     bool OpenDocumentFile(const QString &path);
     // Replaces the document with an untitled, unmodified text document holding `bytes` (plain
     // text in the default text format), after the "save changes?" question. False when the user

@@ -160,11 +160,21 @@ bool CMainFrame::frameRectUsable(const RectL &rect, const QSize &screen)
         && inside(rect.right, rect.bottom);
 }
 
+QRect CMainFrame::firstFrameRect(const QRect &available)
+{
+    const QSize size = available.size() * 3 / 4;
+    return QRect(available.topLeft() + QPoint((available.width() - size.width()) / 2,
+                                              (available.height() - size.height()) / 2),
+                 size);
+}
+
 bool CMainFrame::Create()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen && frameRectUsable(m_app.m_frameRect, screen->geometry().size()))
         setGeometry(m_app.m_frameRect.toQRect());
+    else if (screen)
+        setGeometry(firstFrameRect(screen->availableGeometry()));
     return OnCreate();
 }
 
@@ -438,7 +448,7 @@ void CMainFrame::OnOpenRecentFile(int index)
     const QString path = m_app.m_recentFiles.files().value(index);
     if (!doc || path.isEmpty())
         return;
-    if (doc->OpenDocumentFile(path))
+    if (doc->OpenFileWithDetection(path, DT_DEFAULT))
         m_app.m_recentFiles.add(path);
     else if (!QFileInfo::exists(path))
         m_app.m_recentFiles.removeAt(m_app.m_recentFiles.files().indexOf(path));
@@ -478,6 +488,11 @@ void CMainFrame::OnBarState(int request, int docType)
         layout.clear();
         RecordBarLayout(layout);
     } else if (request == ApplyBarState) {
+        // A kind that has no layout yet shows every bar; a layout shows what it records.
+        if (layout.isEmpty()) {
+            for (QWidget *bar : layoutBars())
+                bar->show();
+        }
         // Text kinds show neither bar unless their layout says so.
         if (docType == DT_TEXT || docType == DT_DOSTEXT) {
             m_formatBar->hide();

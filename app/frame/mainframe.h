@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <span>
@@ -42,8 +43,8 @@ public:
     // The main frame of the process, or nullptr.
     static CMainFrame *instance();
 
-    // Places the frame at the application's frame rectangle when it is usable, then runs the
-    // creation steps. False means a bar could not be made and the frame must not be used.
+    // Places the frame at the application's frame rectangle when it is usable (else at
+    // firstFrameRect), then runs the creation steps. False means a bar could not be made and the frame must not be used.
     bool Create();
     // Shows the frame, then updates the command states and paints at once.
     void ActivateFrame(Qt::WindowStates state) override;
@@ -83,8 +84,8 @@ public:
     // The recent-file entries of the File menu: "&1 name" and on, or the disabled "Recent File"
     // when the list is empty. Runs whenever the list changes.
     void updateRecentFileMenu();
-    // Opens recent file `index` as it is (no encoding detection); a file that is gone leaves
-    // the list once the document has reported it.
+    // Opens recent file `index` as Open does once a file is chosen (with detection while the
+    // settings ask for it); a file that is gone leaves the list once the document reported it.
     void OnOpenRecentFile(int index);
     // Help, Help Topics and default help: the help window with its contents, raised when open.
     void OnHelpFinder();
@@ -98,9 +99,12 @@ public:
     // Whether a stored frame rectangle may place the frame: positive size, and both its
     // top-left and its bottom-right corner inside a screen of `screen` pixels.
     static bool frameRectUsable(const RectL &rect, const QSize &screen);
+    // Where the frame goes when no stored rectangle may place it: three quarters of the
+    // screen's `available` area each way, centred in it.
+    static QRect firstFrameRect(const QRect &available);
 
 signals:
-    // A file was dropped on the frame: open it as it is, without encoding detection.
+    // A file was dropped on the frame: open it as Open does once a file is chosen.
     void openDocumentRequested(const QString &path);
     // The Options sheet set automatic word selection; the view's control follows it.
     void autoWordSelectChanged(bool on);

@@ -481,14 +481,13 @@ void CFolivanView::OnFilePrint(bool direct)
 
 QList<QLineF> CFolivanView::marginGuides(const RectL &margins, const QSizeF &paper, int dpi)
 {
-    constexpr qreal kGuideEnd = 10000;
     auto pixels = [dpi](int twips) { return qreal(qint64(twips) * dpi / kTwipsPerInch); };
     const qreal top = pixels(margins.top);
     const qreal bottom = paper.height() - pixels(margins.bottom);
     const qreal left = pixels(margins.left);
     const qreal right = paper.width() - pixels(margins.right);
-    return {QLineF(0, top, kGuideEnd, top), QLineF(0, bottom, kGuideEnd, bottom),
-            QLineF(left, 0, left, kGuideEnd), QLineF(right, 0, right, kGuideEnd)};
+    return {QLineF(0, top, paper.width(), top), QLineF(0, bottom, paper.width(), bottom),
+            QLineF(left, 0, left, paper.height()), QLineF(right, 0, right, paper.height())};
 }
 
 void CFolivanView::printPages(QPrinter &printer, bool guides)
@@ -594,6 +593,25 @@ void CFolivanView::mousePressEvent(QMouseEvent *event)
     }
     setFocus(Qt::MouseFocusReason);
     event->accept();
+}
+
+void CFolivanView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QMimeData *selection = event->button() == Qt::MiddleButton && !isReadOnly() && m_encodingCommands
+        ? primarySelection()
+        : nullptr;
+    if (!selection) {
+        RichEditControl::mouseReleaseEvent(event);
+        return;
+    }
+    setTextCursor(cursorForPosition(event->position().toPoint()));
+    m_encodingCommands->paste(*selection);
+    event->accept();
+}
+
+const QMimeData *CFolivanView::primarySelection() const
+{
+    return QGuiApplication::clipboard()->mimeData(QClipboard::Selection);
 }
 
 bool CFolivanView::canInsertFromMimeData(const QMimeData *source) const

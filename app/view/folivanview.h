@@ -92,7 +92,7 @@ public:
     // `guides`, each page also gets the margin guides.
     void printPages(QPrinter &printer, bool guides);
     // The preview's margin guides on a page of `paper` pixels at `dpi` pixels per inch: lines
-    // at the top and bottom margins, then at the left and right ones, each from 0 to 10000.
+    // at the top and bottom margins, then at the left and right ones, each across the page.
     static QList<QLineF> marginGuides(const RectL &margins, const QSizeF &paper, int dpi);
     // A change of wrap mode, announced on `line` while the text is laid out again.
     void ChangeWrap(WrapMode mode, int widthTwips, MessageLine &line);
@@ -147,6 +147,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // While a box of the format bar has the focus, a click only brings the focus back.
     void mousePressEvent(QMouseEvent *event) override;
+    // A middle click pastes the primary selection where it points, with detection as Paste.
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    // The primary selection's contents, or nullptr where the platform has no primary selection.
+    virtual const QMimeData *primarySelection() const;
     // Files are not pasted or dropped into the text: a dropped file goes on to the frame,
     // which opens it.
     bool canInsertFromMimeData(const QMimeData *source) const override;

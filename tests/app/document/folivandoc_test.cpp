@@ -8,6 +8,7 @@
 #include "encoding/encodingmanager.h"
 #include "platform/dialogrunner.h"
 #include "platform/richeditcontrol.h"
+#include "tests/support/actingasnobody.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/testfiles.h"
 #include "viet/encodingstate.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+
+#include <sys/stat.h>
 
 namespace quorvane {
 namespace {
@@ -234,6 +237,53 @@ TEST_F(DocumentTest, WithoutDetectionOpensAsIsInCourier)
     EXPECT_EQ(defaultFace, "Courier New");
     EXPECT_EQ(plainText(), readFile(sample("vniwin")));
     EXPECT_EQ(app.m_recentFiles.files(), QStringList(path));
+}
+
+TEST_F(DocumentTest, EncodingMessageAndStateFollowTheFileThatOpened)
+{
+    const QString viscii = copyIn(sample("viscii"), "viscii.txt");
+    const QString tcvn = copyIn(sample("tcvn"), "tcvn.txt");
+    const QString qelwin = copyIn(sample("qelwin"), "qelwin.txt");
+    const QString idle = QStringLiteral("For Help, press F1");
+    struct Step {
+        const QString &path;
+        bool detect;
+        qel::VietEncoding current;
+        const char *status; // nullptr: none
+    };
+    const Step steps[] = {
+        {viscii, true, qel::ENC_QELWIN, "Your file encoding format is VISCII (VietStd)."},
+        {tcvn, false, qel::ENC_NONVIET, nullptr},
+        {viscii, true, qel::ENC_QELWIN, "Your file encoding format is VISCII (VietStd)."},
+        {qelwin, true, qel::ENC_QELWIN, nullptr},
+    };
+    for (const Step &step : steps) {
+        settings.DetectOnOpen = step.detect;
+        ASSERT_TRUE(doc->OpenFileWithDetection(step.path, DT_DEFAULT));
+        EXPECT_EQ(state.CurrentEncoding, step.current) << step.path.toStdString();
+        EXPECT_EQ(state.StatusText, step.status ? QString(step.status) : QString());
+        EXPECT_EQ(messageLine.shown.last(), step.status ? QString(step.status) : idle);
+    }
+}
+
+TEST_F(DocumentTest, UnreadableFileIsReportedOnceWithItsCause)
+{
+    editor.streamIn(RichEditControl::StreamFormat::Text, "keep", false);
+    state.CurrentEncoding = qel::ENC_VISCII;
+    const QString path = copyIn(sample("viscii"), "locked.txt");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+    for (const bool detect : {true, false}) {
+        boxes.shown.clear();
+        settings.DetectOnOpen = detect;
+        {
+            // Root reads every file; as "nobody" for the open it cannot read this one.
+            const test::ActingAsNobody nobody;
+            EXPECT_FALSE(doc->OpenFileWithDetection(path, DT_DEFAULT));
+        }
+        EXPECT_EQ(boxes.texts(), QStringList("Unable to read from " + path + ", access is denied."));
+        EXPECT_EQ(plainText(), "keep");
+        EXPECT_EQ(state.CurrentEncoding, qel::ENC_VISCII);
+    }
 }
 
 TEST_F(DocumentTest, CancelledOpenChangesNothing)

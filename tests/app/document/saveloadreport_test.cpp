@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Unable to write to /home/lan/thu.rtf, it is read-only or opened by someone "
                  "else."},
         ErrorRow{"load_accessDenied", EACCES, false,
-                 "Unable to read from /home/lan/thu.rtf, it is opened by someone else."},
+                 "Unable to read from /home/lan/thu.rtf, access is denied."},
         ErrorRow{"save_directoryFull", EMLINK, true,
                  "Unable to create /home/lan/thu.rtf. This folder is full. Use another folder or "
                  "delete some files from this folder."},

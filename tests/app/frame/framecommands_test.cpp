@@ -109,8 +109,9 @@ protected:
 
 TEST_F(FrameWithDocument, OptionsSeeTheViewsWrapAndApplyANewOneWithAWaitCursor)
 {
-    ASSERT_EQ(view()->wrapMode(), RichEditControl::WrapMode::Window);
     ASSERT_EQ(m_app.m_textOptions.m_wordWrap, WrapNone);
+    ASSERT_EQ(view()->wrapMode(), RichEditControl::WrapMode::None) << "the first kind's wrap";
+    view()->setWrap(RichEditControl::WrapMode::Window);
     frame()->formatBar()->hide();
     int firstTab = -1;
     BarChecks seenChecks{};
@@ -139,7 +140,7 @@ TEST_F(FrameWithDocument, OptionsSeeTheViewsWrapAndApplyANewOneWithAWaitCursor)
     frame()->commands().execute(kOptions);
     EXPECT_EQ(firstTab, 1) << "a text document opens the Text page";
     EXPECT_EQ(seenWrap, WrapToWindow) << "the view's wrap mode is recorded before the sheet";
-    EXPECT_EQ(seenChecks, (BarChecks{true, false, true, true}))
+    EXPECT_EQ(seenChecks, (BarChecks{true, false, false, true}))
         << "the frame's bars are recorded before the sheet";
     EXPECT_EQ(view()->wrapMode(), RichEditControl::WrapMode::FixedWidth);
     EXPECT_EQ(m_app.m_textOptions.m_wordWrap, WrapToRuler);
@@ -200,8 +201,75 @@ TEST_F(FrameWithDocument, CancelledOptionsChangeNothingInTheWindow)
     QObject::connect(frame()->frameStatusBar(), &QStatusBar::messageChanged, [&] { ++notices; });
     frame()->commands().execute(kOptions);
     EXPECT_FALSE(frame()->toolBar()->isHidden());
-    EXPECT_EQ(view()->wrapMode(), RichEditControl::WrapMode::Window);
+    EXPECT_EQ(view()->wrapMode(), RichEditControl::WrapMode::None);
     EXPECT_EQ(notices, 0) << "no word-selection change and no wrap message";
+}
+
+// ---- Bars and wrap of each kind ----
+
+// Which of toolbar, format bar, ruler and status bar the frame shows, in the Options order.
+BarChecks shownBars(const CMainFrame &frame)
+{
+    return {!frame.toolBar()->isHidden(), !frame.formatBar()->isHidden(),
+            !frame.rulerBar()->isHidden(), !frame.frameStatusBar()->isHidden()};
+}
+
+constexpr BarChecks kTextBars{true, false, false, true};
+constexpr BarChecks kAllBars{true, true, true, true};
+
+class KindSequence : public FrameWithDocument, public testing::WithParamInterface<const char *> {};
+
+// From fresh settings, files of each kind open one after the other (the parameter's letters:
+// t a text file, r an RTF file): each shows its kind's bars, and each kind keeps its own.
+TEST_P(KindSequence, EachKindShowsAndKeepsItsOwnBars)
+{
+    QTemporaryDir dir;
+    const QString text = test::writeTestFile(dir.path(), "notes.txt", "plain words\n");
+    const QString rich = test::writeTestFile(dir.path(), "notes.rtf", "{\\rtf1\\ansi Hello\\par}");
+    EXPECT_EQ(shownBars(*frame()), kTextBars) << "the first text document";
+    for (const char *kind = GetParam(); *kind; ++kind) {
+        const bool isText = *kind == 't';
+        ASSERT_TRUE(doc()->OpenFileWithDetection(isText ? text : rich, DT_DEFAULT));
+        EXPECT_EQ(shownBars(*frame()), isText ? kTextBars : kAllBars) << GetParam() << " at " << kind;
+        EXPECT_EQ(view()->wrapMode(), isText ? RichEditControl::WrapMode::None : RichEditControl::WrapMode::Window);
+    }
+    doc()->PreCloseFrame();
+    EXPECT_EQ(checksFromLayout(m_app.m_rtfOptions.m_barLayout), kAllBars);
+    EXPECT_EQ(checksFromLayout(m_app.m_textOptions.m_barLayout), kTextBars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindSequence, testing::Values("r", "tr", "rtr", "trtr", "ttrt"),
+                         [](const auto &info) { return std::string(info.param); });
+
+TEST_F(FrameWithDocument, TheFirstKindShowsItsStoredBarsAndWrap)
+{
+    // The last run hid the toolbar of the rich-text kind and wrapped it to the ruler.
+    BarLayout stored;
+    frame()->RecordBarLayout(stored);
+    applyChecksToLayout({false, true, true, true}, stored);
+    m_app.m_word6Options.m_barLayout = stored;
+    m_app.m_word6Options.m_wordWrap = WrapToRuler;
+    m_window.reset();
+    build(DT_DEFAULT);
+
+    EXPECT_EQ(shownBars(*frame()), (BarChecks{false, true, true, true}));
+    EXPECT_EQ(view()->wrapMode(), RichEditControl::WrapMode::FixedWidth);
+    doc()->PreCloseFrame();
+    EXPECT_EQ(checksFromLayout(m_app.m_word6Options.m_barLayout), (BarChecks{false, true, true, true}))
+        << "closing keeps the layout that was stored";
+}
+
+TEST_F(FrameWithDocument, ADroppedFileOpensWithDetection)
+{
+    QTemporaryDir dir;
+    QFile vni(QStringLiteral(QUORVANE_SAMPLES "/vietnamese.vniwin.txt"));
+    QFile qelwin(QStringLiteral(QUORVANE_SAMPLES "/vietnamese.qelwin.txt"));
+    ASSERT_TRUE(vni.open(QIODevice::ReadOnly) && qelwin.open(QIODevice::ReadOnly));
+    const QString path = test::writeTestFile(dir.path(), "dropped.txt", vni.readAll());
+    emit frame()->openDocumentRequested(path);
+    EXPECT_EQ(doc()->pathName(), path);
+    EXPECT_EQ(view()->streamOut(RichEditControl::StreamFormat::Text, false), qelwin.readAll());
+    EXPECT_EQ(m_session.encodingState().StatusText, "Your file encoding format is VNI-WINDOWS.");
 }
 
 TEST(FrameOptions, DisabledWithoutADocument)
@@ -258,21 +326,23 @@ TEST_F(RecentFiles, EntriesFollowTheListInPlaceOfThePlaceholder)
     EXPECT_TRUE(entries[0]->text().startsWith(QStringLiteral("&1 ")));
 }
 
-TEST_F(RecentFiles, ChoosingAnEntryOpensItAsItIsAndMovesItUp)
+TEST_F(RecentFiles, ChoosingAnEntryOpensItWithDetectionAndMovesItUp)
 {
-    // A VNI-WINDOWS text: opening with detection would show a converted copy.
+    // A VNI-WINDOWS text, which detection shows as a converted copy.
     QFile sample(QStringLiteral(QUORVANE_SAMPLES "/vietnamese.vniwin.txt"));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    const QByteArray bytes = sample.readAll();
-    const QString vni = write(QStringLiteral("vni.txt"), bytes);
+    const QString vni = write(QStringLiteral("vni.txt"), sample.readAll());
+    QFile converted(QStringLiteral(QUORVANE_SAMPLES "/vietnamese.qelwin.txt"));
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
     const QString other = write(QStringLiteral("other.txt"), "other\n");
     m_app.m_recentFiles.add(vni);
     m_app.m_recentFiles.add(other);
 
     recentEntries().at(1)->trigger();
     EXPECT_EQ(doc()->pathName(), vni);
-    EXPECT_EQ(view()->streamOut(RichEditControl::StreamFormat::Text, false), bytes);
-    EXPECT_TRUE(m_session.encodingState().StatusText.isEmpty());
+    EXPECT_EQ(view()->streamOut(RichEditControl::StreamFormat::Text, false), converted.readAll());
+    EXPECT_EQ(m_session.encodingState().StatusText, "Your file encoding format is VNI-WINDOWS.");
+    EXPECT_EQ(m_session.encodingState().CurrentEncoding, qel::ENC_QELWIN);
     EXPECT_EQ(m_app.m_recentFiles.files(), (QStringList{vni, other}));
     EXPECT_TRUE(m_boxes.texts().isEmpty());
 }

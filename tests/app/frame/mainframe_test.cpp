@@ -445,6 +445,19 @@ TEST(MainFramePlacement, StoredRectanglePlacesTheFrame)
     EXPECT_EQ(frame.geometry(), QRect(40, 50, 600, 480));
 }
 
+TEST(MainFramePlacement, WithoutAStoredRectangleTheFrameTakesThreeQuartersCentred)
+{
+    EXPECT_EQ(CMainFrame::firstFrameRect(QRect(0, 0, 1024, 768)), QRect(128, 96, 768, 576));
+    EXPECT_EQ(CMainFrame::firstFrameRect(QRect(0, 30, 1600, 870)), QRect(200, 138, 1200, 653));
+
+    CEditorApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.Create());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(frame.geometry(), CMainFrame::firstFrameRect(available));
+    EXPECT_GT(frame.width(), available.width() / 2);
+}
+
 TEST_F(MainFrameTest, TracksNormalRectangleAndMaximized)
 {
     m_frame->ActivateFrame(Qt::WindowNoState);

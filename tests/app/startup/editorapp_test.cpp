@@ -1,6 +1,7 @@
 // The application object: start-up order, first-run defaults, the store at exit, per-kind options.
 #include "app/document/doctype.h"
 #include "app/editorapp.h"
+#include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 
 #include "tests/support/xdgfolders.h"
@@ -146,6 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"dde", {"/dde"}, true, {"(frame for type 2, ask 0)"}},
         CommandCase{"unregister_ends", {"/Unregister"}, false, {"(frame for type 2, ask 0)"}}),
     [](const testing::TestParamInfo<CommandCase> &info) { return std::string(info.param.name); });
+
+TEST(EditorAppStartup, MessageBoxesWithoutACaptionOfTheirOwnShowTheApplicationsTitle)
+{
+    CEditorApp app;
+    EXPECT_EQ(quorvane::captionFor(QString()), QStringLiteral("Quorvane"));
+    EXPECT_EQ(quorvane::captionFor(QStringLiteral("Options")), QStringLiteral("Options"));
+}
 
 TEST(EditorAppSettings, FirstRunGivesEveryDefault)
 {

@@ -359,16 +359,16 @@ TEST_F(ViewTest, ShiftF10OpensContextMenuAtSelectionEnd)
     menu->close();
 }
 
-TEST(ViewPreview, MarginGuidesSitAtTheMargins)
+TEST(ViewPreview, MarginGuidesSitAtTheMarginsAndEndAtThePageEdges)
 {
     // Letter paper at 96 pixels per inch: 816 x 1056.
     const QList<QLineF> lines
         = CFolivanView::marginGuides({1800, 1440, 1800, 720}, QSizeF(816, 1056), 96);
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], QLineF(0, 96, 10000, 96));
-    EXPECT_EQ(lines[1], QLineF(0, 1008, 10000, 1008));
-    EXPECT_EQ(lines[2], QLineF(120, 0, 120, 10000));
-    EXPECT_EQ(lines[3], QLineF(696, 0, 696, 10000));
+    EXPECT_EQ(lines[0], QLineF(0, 96, 816, 96));
+    EXPECT_EQ(lines[1], QLineF(0, 1008, 816, 1008));
+    EXPECT_EQ(lines[2], QLineF(120, 0, 120, 1056));
+    EXPECT_EQ(lines[3], QLineF(696, 0, 696, 1056));
 }
 
 TEST_F(ViewTest, PreviewPaintsEveryPage)

@@ -5,6 +5,7 @@
 #include "app/view/folivanview.h"
 #include "platform/dialogrunner.h"
 #include "resources/resourceids.h"
+#include "richtext/bytecharacter.h"
 #include "tests/support/rundialogs.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -395,6 +397,53 @@ TEST_F(ViewPaste, CtrlVIsLeftToPasteWithDetection)
     QKeyEvent paste(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(view, &paste);
     EXPECT_FALSE(paste.isAccepted());
+}
+
+// A view whose desktop offers a primary selection of the test's own.
+class SelectionView final : public CFolivanView {
+public:
+    QMimeData selection;
+
+protected:
+    const QMimeData *primarySelection() const override { return &selection; }
+};
+
+TEST(ViewMiddleClick, PastesThePrimarySelectionWithDetection)
+{
+    CEditorApp app;
+    QMainWindow window;
+    auto *view = new SelectionView;
+    window.setCentralWidget(view);
+    window.resize(400, 300);
+    window.show();
+    struct : MessageLine {
+        void showMessageText(const QString &) override {}
+    } line;
+    qel::CEncodingManager manager;
+    VietSettings settings{manager};
+    EncodingState state;
+    view->attachEncodingCommands(state, settings, line);
+
+    // Another program's VNI-WINDOWS text, as the Windows-1252 reading of its bytes.
+    const auto sample = [](const char *name) {
+        QFile file(QStringLiteral(QUORVANE_SAMPLES "/vietnamese.%1.txt").arg(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().replace('\n', '\r');
+    };
+    QString reading;
+    for (const char byte : sample("vniwin"))
+        reading += QString::fromUcs4(std::u32string(1, qel::rt::byteCharacter(std::uint8_t(byte))).data(), 1);
+    view->selection.setText(reading);
+
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::MiddleButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::MiddleButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(view->text(), sample("qelwin"));
+    EXPECT_EQ(state.CurrentEncoding, qel::ENC_QELWIN);
 }
 
 TEST_F(ViewCommands, DroppedFilesAreLeftToTheFrame)
