@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libcurl4-openssl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libcurl4-openssl-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   dbus dbus-daemon dbus-x11
   fonts-dejavu-core unrtf libc-bin xdg-utils

@@ -34,9 +34,11 @@ void LengthField::fill(int twips)
 
 std::optional<int> LengthField::read()
 {
-    const QString text = m_edit->text().trimmed();
+    // Only a field of blanks counts as empty; anything else is parsed as it stands, so that a
+    // blank after the unit is refused as the parser refuses it.
+    const QString text = m_edit->text();
     int value = kEmptyLength;
-    if (!text.isEmpty()) {
+    if (!text.trimmed().isEmpty()) {
         const std::optional<int> typed = ParseMeasurement(text, m_units, m_unitIndex);
         // Parsing the printed value again keeps exactly what the field shows.
         const std::optional<int> shown = typed

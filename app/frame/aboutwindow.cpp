@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorvane {
 namespace {
 
@@ -160,10 +162,24 @@ CAboutWindow *CAboutWindow::showSplash(const QFont &font, const QList<QFont> &di
     return splash;
 }
 
-CAboutWindow *CAboutWindow::showAboutBox(int seconds, const QList<QFont> &displayFonts)
+CAboutWindow *CAboutWindow::showAboutBox(int seconds, const QList<QFont> &displayFonts,
+                                         const QWidget *over)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto *about = new CAboutWindow(displayFonts);
+    if (over && over->isVisible()) {
+        const QRect target(over->mapToGlobal(QPoint(0, 0)), over->size());
+        QRect placed(QPoint(0, 0), about->size());
+        placed.moveCenter(target.center());
+        if (const QScreen *screen = over->screen()) {
+            const QRect available = screen->availableGeometry();
+            placed.moveLeft(std::clamp(placed.left(), available.left(),
+                                       std::max(available.left(), available.right() + 1 - placed.width())));
+            placed.moveTop(std::clamp(placed.top(), available.top(),
+                                      std::max(available.top(), available.bottom() + 1 - placed.height())));
+        }
+        about->move(placed.topLeft());
+    }
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->m_ignoringInput = true;
     qApp->installEventFilter(about);

@@ -12,7 +12,7 @@ namespace quorvane {
 
 class CPictureButton;
 
-// A captionless window centred on the screen with the framed picture and the program's
+// A captionless window, centred on the screen unless told otherwise, with the framed picture and the program's
 // description. As the About box it stays for a number of seconds, during which the program
 // ignores clicks and keys, and then closes and deletes itself. GUI thread only.
 class CAboutWindow : public QDialog {
@@ -28,8 +28,11 @@ public:
     // The splash: shown at once in `font`; the caller destroys it when the first document
     // exists.
     static CAboutWindow *showSplash(const QFont &font, const QList<QFont> &displayFonts);
-    // The About box for `seconds`; returns the window, which deletes itself when it closes.
-    static CAboutWindow *showAboutBox(int seconds, const QList<QFont> &displayFonts);
+    // The About box for `seconds`, centred over `over` (the text it is asked from) as far as
+    // the screen allows, else on the screen; returns the window, which deletes itself when it
+    // closes.
+    static CAboutWindow *showAboutBox(int seconds, const QList<QFont> &displayFonts,
+                                      const QWidget *over = nullptr);
 
     // The timer that ends the About box (inactive for the splash).
     QTimer &closeTimer() { return m_closeTimer; }

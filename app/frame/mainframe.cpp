@@ -9,6 +9,7 @@
 #include "app/frame/helpwindow.h"
 #include "app/options/optionssheet.h"
 #include "app/view/folivanview.h"
+#include "platform/lockkeys.h"
 #include "resources/bardefinition.h"
 #include "resources/menudefinition.h"
 #include "resources/pictures.h"
@@ -262,8 +263,7 @@ bool CMainFrame::createStatusBar()
     m_numIndicator = indicator(QStringLiteral("NUM"));
     m_statusBar->addPermanentWidget(m_capsIndicator);
     m_statusBar->addPermanentWidget(m_numIndicator);
-    showIndicator(m_capsIndicator, m_capsLock);
-    showIndicator(m_numIndicator, m_numLock);
+    updateLockIndicators(nullptr);
     setStatusBar(m_statusBar);
     return true;
 }
@@ -357,7 +357,8 @@ void CMainFrame::OnAbout()
 {
     CAboutWindow::showAboutBox(m_aboutSeconds ? m_aboutSeconds() : CAboutWindow::kDefaultAboutSeconds,
                                {m_app.m_fontHelv, m_app.m_fontUHoai, m_app.m_fontVNTime,
-                                m_app.m_fontDotVNTime});
+                                m_app.m_fontDotVNTime},
+                               centralWidget());
 }
 
 void CMainFrame::ActivateFrame(Qt::WindowStates state)
@@ -593,17 +594,41 @@ bool CMainFrame::event(QEvent *event)
     return handled;
 }
 
+void CMainFrame::updateLockIndicators(const QKeyEvent *press)
+{
+    if (const std::optional<LockKeys> keys = readLockKeys()) {
+        m_capsLock = keys->capsLock;
+        m_numLock = keys->numLock;
+    } else if (press) {
+        // Without the keyboard's own state, each press of a lock key turns its state over.
+        if (press->key() == Qt::Key_CapsLock)
+            m_capsLock = !m_capsLock;
+        else
+            m_numLock = !m_numLock;
+    }
+    showIndicator(m_capsIndicator, m_capsLock);
+    showIndicator(m_numIndicator, m_numLock);
+}
+
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_CapsLock) {
-            m_capsLock = !m_capsLock;
-            showIndicator(m_capsIndicator, m_capsLock);
-        } else if (key == Qt::Key_NumLock) {
-            m_numLock = !m_numLock;
-            showIndicator(m_numIndicator, m_numLock);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock) {
+            // A key the receiver leaves goes on to its parents: the same event seen again on
+            // an ancestor of its last receiver is one key press, not another.
+            auto *widget = qobject_cast<QWidget *>(watched);
+            const bool passedOn = event == m_lockKeyEvent && widget && m_lockKeyReceiver
+                && widget != m_lockKeyReceiver && widget->isAncestorOf(m_lockKeyReceiver);
+            m_lockKeyEvent = event;
+            m_lockKeyReceiver = widget;
+            if (!passedOn)
+                updateLockIndicators(type == QEvent::KeyPress ? key : nullptr);
         }
+    } else if (type == QEvent::ApplicationActivate) {
+        // The keys may have changed while another program had the keyboard.
+        updateLockIndicators(nullptr);
     }
     return CSnapInFrame::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <span>
 
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -132,6 +133,9 @@ private:
     void OnPenToggle();
     void OnColor();
     void OnAbout();
+    // The CAP and NUM indicators from the keyboard's state; where the platform does not tell it,
+    // a lock key's `press` (nullptr for none) turns its indicator over.
+    void updateLockIndicators(const QKeyEvent *press);
     // Tells the format bar that the font list changed (as a printer change: it re-reads fonts).
     void OnFontChange();
     QList<QWidget *> layoutBars() const;
@@ -150,6 +154,9 @@ private:
     QLabel *m_numIndicator = nullptr;
     bool m_capsLock = false;
     bool m_numLock = false;
+    // The lock-key event last seen and the widget it was seen on.
+    const QEvent *m_lockKeyEvent = nullptr;
+    QPointer<QWidget> m_lockKeyReceiver;
     QIcon m_iconDoc;
     QIcon m_iconText;
     QIcon m_iconWrite;

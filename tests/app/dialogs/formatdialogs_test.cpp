@@ -216,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paragraph, ParagraphRefuses,
     testing::Values(RefusedLength{"notANumber", "abc", kNotValid, MessageIcon::Information},
                     RefusedLength{"unknownUnit", "2 furlongs", kNotValid, MessageIcon::Information},
+                    RefusedLength{"blankAfterUnit", "1 in ", kNotValid, MessageIcon::Information},
                     RefusedLength{"tooFarRight", "22.01", kIndentRange, MessageIcon::Warning},
                     RefusedLength{"tooFarLeft", "-23in", kIndentRange, MessageIcon::Warning}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -116,5 +116,27 @@ TEST(AboutWindow, AboutCommandUsesTheDefaultSeconds)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(AboutWindow, AboutBoxIsCentredOverTheText)
+{
+    CEditorApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.Create());
+    frame.setGeometry(40, 30, 620, 480);
+    frame.ActivateFrame(Qt::WindowNoState);
+    frame.commands().execute(57664);
+    CAboutWindow *about = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<CAboutWindow *>(w); candidate && candidate->isVisible())
+            about = candidate;
+    }
+    ASSERT_NE(about, nullptr);
+    const QWidget *text = frame.centralWidget();
+    const QPoint centre = QRect(text->mapToGlobal(QPoint(0, 0)), text->size()).center();
+    EXPECT_LE((about->frameGeometry().center() - centre).manhattanLength(), 2)
+        << about->frameGeometry().center().x() << "," << about->frameGeometry().center().y();
+    expire(*about);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 } // namespace quorvane

@@ -3,6 +3,7 @@
 #include "app/editorapp.h"
 #include "app/frame/colormenu.h"
 #include "app/frame/mainframe.h"
+#include "platform/lockkeys.h"
 #include "app/options/dockindoptions.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
 
@@ -339,6 +341,29 @@ TEST_F(MainFrameTest, StatusBarShowsTheIdlePromptAndLockIndicators)
     EXPECT_TRUE(texts.contains(QStringLiteral("CAP")));
     EXPECT_FALSE(texts.contains(QStringLiteral("NUM")));
     QCoreApplication::sendEvent(m_frame.get(), &caps);
+}
+
+TEST_F(MainFrameTest, ALockKeyPressTurnsItsIndicatorOnceWhereverItIsPassedOn)
+{
+    // Offscreen there is no X display to ask for the keyboard's state.
+    ASSERT_EQ(readLockKeys(), std::nullopt);
+    auto *view = new QTextEdit;
+    m_frame->setView(view);
+    const auto shown = [this] {
+        QStringList texts;
+        for (const QLabel *label : m_frame->frameStatusBar()->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    };
+    for (const bool on : {true, false}) {
+        // The text edit leaves Num Lock alone, so the press goes on to the frame as well.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_NumLock, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_NumLock, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &release);
+        EXPECT_EQ(shown().contains(QStringLiteral("NUM")), on);
+        EXPECT_FALSE(shown().contains(QStringLiteral("CAP")));
+    }
 }
 
 TEST_F(MainFrameTest, BarTogglesShowHideAndCheck)
