@@ -2,9 +2,9 @@
 #include "viet/setencodingformatdialog.h"
 
 #include "encoding/encodingmanager.h"
+#include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "viet/dialogsurface.h"
-#include "viet/dialogunits.h"
 #include "viet/encodingstate.h"
 
 #include <QButtonGroup>
@@ -52,26 +52,25 @@ SetEncodingFormatDialog::SetEncodingFormatDialog(EncodingState &state,
     : QDialog(parent), m_state(state), m_manager(manager), m_openingEncoding(state.CurrentEncoding)
 {
     setWindowTitle(QStringLiteral("Set Encoding Format "));
-    const DialogUnits du(font());
-    setFixedSize(du.size(252, 175));
+    auto *du = new DialogTemplate(*this, {252, 175});
 
-    auto *ok = du.place(new QPushButton(QStringLiteral("OK"), this), {198, 7, 47, 14});
+    auto *ok = du->place(new QPushButton(QStringLiteral("OK"), this), {198, 7, 47, 14});
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *cancel = du.place(new QPushButton(QStringLiteral("Cancel"), this), {200, 24, 45, 14});
+    auto *cancel = du->place(new QPushButton(QStringLiteral("Cancel"), this), {200, 24, 45, 14});
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    du.place(new QLabel(QStringLiteral("Current format is:"), this), {19, 17, 54, 9});
-    auto *current = du.place(new QLineEdit(nameOf(state.CurrentEncoding), this), {77, 14, 94, 12});
+    du->place(new QLabel(QStringLiteral("Current format is:"), this), {19, 17, 54, 9});
+    auto *current = du->place(new QLineEdit(nameOf(state.CurrentEncoding), this), {77, 14, 94, 12});
     current->setObjectName(QStringLiteral("currentFormat"));
     current->setReadOnly(true);
-    du.place(new QLabel(QStringLiteral("If you are sure of your current encoding format, set it to:"), this),
+    du->place(new QLabel(QStringLiteral("If you are sure of your current encoding format, set it to:"), this),
              {15, 37, 180, 11});
-    du.place(new QGroupBox(QStringLiteral("Text Encoding Format"), this), {16, 54, 220, 107});
+    du->place(new QGroupBox(QStringLiteral("Text Encoding Format"), this), {16, 54, 220, 107});
 
     auto *group = new QButtonGroup(this);
     for (const FormatButton &row : kFormatButtons) {
-        auto *radio = du.place(new QRadioButton(QLatin1String(row.text), this), row.rect);
+        auto *radio = du->place(new QRadioButton(QLatin1String(row.text), this), row.rect);
         radio->setObjectName(QStringLiteral("format%1").arg(row.id));
         radio->setEnabled(row.encoding != state.CurrentEncoding);
         group->addButton(radio, row.id);

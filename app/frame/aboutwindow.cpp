@@ -2,6 +2,7 @@
 #include "app/frame/aboutwindow.h"
 
 #include "app/frame/picturebutton.h"
+#include "platform/dialogunits.h"
 #include "resources/pictures.h"
 #include "resources/resourceids.h"
 
@@ -40,16 +41,6 @@ const char *const kLegalNotice =
 
 const char *const kTrademarkHolders =
     "Other product and font names are trademarks of their respective holders.";
-
-// Pixels per dialog unit: a quarter of the font's average character width across, an eighth
-// of its height down.
-QPoint dialogUnitsToPixels(const QFont &font, QPoint units)
-{
-    const QFontMetrics metrics(font);
-    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
-    return {units.x() * baseX / 4, units.y() * metrics.height() / 8};
-}
 
 QLabel *lineLabel(const QString &text, QWidget *parent, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -97,7 +88,7 @@ CAboutWindow::CAboutWindow(const QList<QFont> &displayFonts, QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
 
-    const QPoint margin = dialogUnitsToPixels(dialogFont, kPictureUnits);
+    const QSize margin = DialogUnits(dialogFont).size(kPictureUnits.x(), kPictureUnits.y());
     m_picture = new CPictureButton(QPixmap(picturePath(IDB_BITMAP48)), displayFonts, frame);
     m_picture->setObjectName(QStringLiteral("1023"));
 
@@ -128,21 +119,35 @@ CAboutWindow::CAboutWindow(const QList<QFont> &displayFonts, QWidget *parent)
     legalLayout->addWidget(notice);
 
     auto *content = new QVBoxLayout(frame);
-    content->setContentsMargins(margin.x(), margin.y(), margin.x(), margin.y() / 2);
+    content->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height() / 2);
     content->addLayout(top);
     content->addWidget(keyboard);
     content->addWidget(legal);
     content->addWidget(lineLabel(QString(), frame));
     content->addWidget(lineLabel(QString::fromUtf8(kTrademarkHolders), frame));
 
-    const QPoint size = dialogUnitsToPixels(dialogFont, QPoint(kDialogUnits.width(),
-                                                               kDialogUnits.height()));
-    setFixedSize(std::max(size.x(), sizeHint().width()), std::max(size.y(), sizeHint().height()));
+    fitToFont();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
     m_closeTimer.setSingleShot(true);
     connect(&m_closeTimer, &QTimer::timeout, this, &CAboutWindow::finishAboutBox);
+}
+
+void CAboutWindow::fitToFont()
+{
+    // The template's size in the window's font is the least it gets; the texts may need more.
+    const QPoint centre = geometry().center();
+    const QSize size = DialogUnits(font()).size(kDialogUnits.width(), kDialogUnits.height());
+    setFixedSize(size.expandedTo(sizeHint()));
+    move(centre - rect().center());
+}
+
+void CAboutWindow::showEvent(QShowEvent *event)
+{
+    // The splash is given its own font once made, which its texts then need room for.
+    fitToFont();
+    QDialog::showEvent(event);
 }
 
 CAboutWindow::~CAboutWindow()

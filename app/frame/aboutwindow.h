@@ -40,8 +40,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Sizes the window for its font and its texts, keeping its centre.
+    void fitToFont();
     void finishAboutBox();
 
     CPictureButton *m_picture = nullptr;

@@ -47,6 +47,8 @@ COptionsSheet::COptionsSheet(const CEditorApp &app, int firstPage, QWidget *pare
         m_tabs->addTab(kindPage, loadString(row.caption));
     }
     m_tabs->setCurrentIndex(firstPage);
+    // Every tab shows whole: the sheet is as wide as its row of tabs.
+    m_tabs->setUsesScrollButtons(false);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,5 +1,5 @@
 // Dialog units to pixels.
-#include "viet/dialogunits.h"
+#include "platform/dialogunits.h"
 
 #include <QFontMetrics>
 
