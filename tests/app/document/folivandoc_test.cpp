@@ -464,6 +464,20 @@ TEST_F(DocumentTest, FormattedTextAsksForFormatThenSaveAs)
     EXPECT_EQ(kindChanges, (QList<QPair<int, int>>{{DT_TEXT, DT_RTF}}));
 }
 
+// The help's "Saving" page: choosing a text type in Save As is the choice made, not a question.
+TEST_F(DocumentTest, SaveAsToATextTypeSavesTheCharactersWithoutAQuestion)
+{
+    ASSERT_TRUE(doc->OpenDocumentFile(write("letter.rtf", "{\\rtf1\\ansi {\\b Bold} words\\par}")));
+    plain = false;
+    const QString target = dir.filePath("letter.txt");
+    dialogs.chooseFile(target, "Text Documents (*.txt)");
+    EXPECT_TRUE(doc->OnFileSaveAs());
+    EXPECT_EQ(dialogs.seen, QStringList({"QFileDialog"}));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(readFile(target), "Bold words");
+    EXPECT_EQ(doc->m_docType, DT_TEXT);
+}
+
 TEST_F(DocumentTest, FormatQuestionNamesTheDocument)
 {
     ASSERT_TRUE(doc->OpenDocumentFile(write("thu gui.txt", "x\n")));
