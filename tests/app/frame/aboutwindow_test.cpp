@@ -34,6 +34,16 @@ void type(QWidget *target, Qt::Key key, const QString &text)
     QCoreApplication::sendEvent(target, &press);
 }
 
+// The About box the About command put up, or nullptr.
+CAboutWindow *shownAboutBox()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<CAboutWindow *>(w); candidate && candidate->isVisible())
+            return candidate;
+    }
+    return nullptr;
+}
+
 TEST(AboutWindow, ShowsTheDescriptionAndAFramedPicture)
 {
     CAboutWindow window({});
@@ -105,11 +115,7 @@ TEST(AboutWindow, AboutCommandUsesTheDefaultSeconds)
     CMainFrame frame(app);
     ASSERT_TRUE(frame.Create());
     frame.commands().execute(57664);
-    CAboutWindow *about = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<CAboutWindow *>(w); candidate && candidate->isVisible())
-            about = candidate;
-    }
+    CAboutWindow *about = shownAboutBox();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->closeTimer().interval(), 15000);
     expire(*about);
@@ -124,11 +130,7 @@ TEST(AboutWindow, AboutBoxIsCentredOverTheText)
     frame.setGeometry(40, 30, 620, 480);
     frame.ActivateFrame(Qt::WindowNoState);
     frame.commands().execute(57664);
-    CAboutWindow *about = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<CAboutWindow *>(w); candidate && candidate->isVisible())
-            about = candidate;
-    }
+    CAboutWindow *about = shownAboutBox();
     ASSERT_NE(about, nullptr);
     const QWidget *text = frame.centralWidget();
     const QPoint centre = QRect(text->mapToGlobal(QPoint(0, 0)), text->size()).center();
