@@ -104,6 +104,11 @@ RichEditControl::RichEditControl(QWidget *parent)
     connect(document(), &QTextDocument::contentsChange, this, [this] { invalidateLines(); });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
             [this] { invalidateLines(); });
+    // An open undo step has an edit of its own once the undo stack has a step from it.
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        if (m_step.depth > 0)
+            m_step.edited = true;
+    });
     setDefaultCharFormat(m_defaultFormat);
     setWrap(WrapMode::Window);
 }
@@ -136,8 +141,6 @@ void RichEditControl::edit(bool undoable, qsizetype extent, Change change)
     step.endEditBlock();
     if (!undoable)
         doc->setUndoRedoEnabled(true);
-    else if (m_step.depth > 0)
-        m_step.edited = true;
     setTextCursor(shown);
     if (large)
         doc->setPageSize(pageSize);

@@ -655,6 +655,19 @@ TEST_P(ConversionUndo, UndoRestoresTextFacesAndEncodingAndRedoTheConversion)
 INSTANTIATE_TEST_SUITE_P(Commands, ConversionUndo, ::testing::ValuesIn(kUndoRows),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(EncodingCommandsTest, AnEmptyPasteLeavesTheUndoOfTheEditBefore)
+{
+    openText("typed", ENC_QELWIN);
+    editor.setSelection(5, 5);
+    editor.replaceSelection(" more", true);
+    offerTextOnClipboard(QString());
+    commands.OnPaste();
+    EXPECT_EQ(editor.text(), "typed more");
+    ASSERT_TRUE(editor.canUndo());
+    editor.undo();
+    EXPECT_EQ(editor.text(), "typed");
+}
+
 TEST_F(EncodingCommandsTest, CommandsThatChangeNothingLeaveNoUndoAndTheModifiedFlag)
 {
     // Opened with detection as QEL-WINDOWS: detecting it again finds it as it is.
