@@ -14,6 +14,9 @@
 #include "app/options/optionssheet.h"
 #include "app/view/findreplacedialog.h"
 #include "encoding/encodingmanager.h"
+#include "mail/mailboxdialog.h"
+#include "mail/mailconnectdialog.h"
+#include "mail/mailsession.h"
 #include "platform/dialogtemplate.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
@@ -46,6 +49,18 @@ struct Context {
     qel::CEncodingManager manager;
     VietSettings settings{manager};
     EncodingState state{qel::ENC_VISCII};
+    MailSession mail = [] {
+        MailSession session;
+        session.Connected = true;
+        session.MessageCount = 1;
+        session.CurrentMessage = 1;
+        session.MessageMarks = {MailSession::kUnread};
+        session.MessageSizes = {2048};
+        session.Headers = {{"Tr\u1ea7n V\u0103n An <an@example.org>", "Mon, 4 Jan 1999 08:15:00 +0700",
+                            "Th\u01b0 m\u1eddi h\u1ecdp"}};
+        session.HeadersReceived = 1;
+        return session;
+    }();
 };
 
 struct DialogRow {
@@ -92,6 +107,11 @@ const DialogRow kDialogs[] = {
          dialog->present(FindReplaceDialog::Mode::Replace, {}, {});
          return dialog;
      }},
+    {"mail_connect",
+     [](Context &) {
+         return std::make_unique<CMailConnectDlg>([](const QString &, int, const QString &, QString &, QWidget *) {});
+     }},
+    {"mailbox", [](Context &c) { return std::make_unique<CMailboxDlg>(c.mail, [](int) {}); }},
     {"about", [](Context &) { return std::make_unique<CAboutWindow>(QList<QFont>{}); }},
     {"splash",
      [](Context &) {
