@@ -3,6 +3,7 @@
 
 #include "facecodec.h"
 #include "richeditformats.h"
+#include "richeditpictures.h"
 
 #include <QHash>
 #include <QSet>
@@ -122,6 +123,7 @@ void RichEditContent::insert(QTextCursor &cursor, const RichDocument &model,
         for (const Run &run : paragraph.runs) {
             if (run.isObject()) {
                 QTextCharFormat format = qtFormat(run);
+                format.setObjectType(RichEditPictures::kObjectType);
                 format.setProperty(RichEditFormats::kObjectProperty,
                                    QByteArray::fromStdString(run.object));
                 cursor.insertText(QString(kObjectCharacter), format);

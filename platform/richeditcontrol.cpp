@@ -3,13 +3,16 @@
 
 #include "facecodec.h"
 #include "facefonts.h"
+#include "picturefiles.h"
 #include "richeditcontent.h"
 #include "richeditformats.h"
+#include "richeditpictures.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAbstractUndoItem>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -71,6 +74,28 @@ qsizetype questionMarks(const RichDocument &model)
     return count;
 }
 
+// The RTF `source` holds under `mime`; empty when it holds none there (data under an RTF type
+// that is not RTF, enriched text say, counts as none).
+QByteArray rtfUnder(const QMimeData &source, const QString &mime)
+{
+    const QByteArray rtf = source.hasFormat(mime) ? source.data(mime) : QByteArray();
+    return RtfReader::looksLikeRtf(std::string_view(rtf.constData(), std::size_t(rtf.size()))) ? rtf : QByteArray();
+}
+
+RichDocument modelOf(const QByteArray &rtf)
+{
+    return RtfReader::read(std::string_view(rtf.constData(), std::size_t(rtf.size()))).document;
+}
+
+// The group of the one object `model` consists of; empty when it holds anything else.
+QByteArray onlyObject(const RichDocument &model)
+{
+    const std::vector<Paragraph> &paragraphs = model.paragraphs();
+    if (paragraphs.size() != 1 || paragraphs.front().runs.size() != 1 || !paragraphs.front().runs.front().isObject())
+        return {};
+    return QByteArray::fromStdString(paragraphs.front().runs.front().object);
+}
+
 bool isTypedText(const QString &text)
 {
     return !text.isEmpty()
@@ -101,6 +126,7 @@ RichEditControl::RichEditControl(QWidget *parent)
 {
     FaceFonts::install();
     setAcceptRichText(true);
+    RichEditPictures::install(document());
     connect(document(), &QTextDocument::contentsChange, this, [this] { invalidateLines(); });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
             [this] { invalidateLines(); });
@@ -206,6 +232,7 @@ QTextCharFormat RichEditControl::insertionFormat() const
     QTextCharFormat format = baseFormat();
     format.merge(textCursor().charFormat());
     format.clearProperty(RichEditFormats::kObjectProperty);
+    format.clearProperty(QTextFormat::ObjectType);
     return format;
 }
 
@@ -576,19 +603,17 @@ void RichEditControl::selectWordsTo(int moving)
 
 bool RichEditControl::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasText() || source->hasHtml()
+    return source->hasText() || source->hasHtml() || PictureFiles::hasPicture(source)
         || std::any_of(kRtfMimes.begin(), kRtfMimes.end(), [source](const QString &mime) { return source->hasFormat(mime); });
 }
 
 std::optional<RichDocument> RichEditControl::pastedRichText(const QMimeData &source) const
 {
     for (const QString &mime : kRtfMimes) {
-        const QByteArray rtf = source.hasFormat(mime) ? source.data(mime) : QByteArray();
-        const std::string_view data(rtf.constData(), std::size_t(rtf.size()));
-        // Data under an RTF type that is not RTF (enriched text, say) leaves it to the next type.
-        if (!RtfReader::looksLikeRtf(data))
+        const QByteArray rtf = rtfUnder(source, mime);
+        if (rtf.isEmpty())
             continue;
-        RichDocument model = RtfReader::read(data).document;
+        RichDocument model = modelOf(rtf);
         // Another program's RTF can name faces that cannot hold its characters (Vietnamese in an
         // ANSI face reads as "?"): its Unicode text, through the face here, then loses less.
         if (mime != kNativeMime && source.hasText()
@@ -623,15 +648,85 @@ void RichEditControl::insertText(const QString &text)
     ensureCursorVisible();
 }
 
+bool RichEditControl::pasteLonePicture(const QMimeData &source)
+{
+    return (!source.hasText() || source.text().isEmpty()) && pastePicture(source);
+}
+
+bool RichEditControl::pastePicture(const QMimeData &source)
+{
+    if (!PictureFiles::hasPicture(&source))
+        return false;
+    const std::optional<RtfPicture> picture = PictureFiles::fromMime(&source, m_pictureWidthLimit);
+    if (!picture)
+        return false;
+    insertPicture(*picture);
+    ensureCursorVisible();
+    return true;
+}
+
+void RichEditControl::insertPicture(const RtfPicture &picture)
+{
+    RichDocument model;
+    model.paragraphs().front().appendObject(record(insertionFormat()), picture.group());
+    replaceSelection(model, true);
+}
+
 void RichEditControl::pasteMimeData(const QMimeData &source)
 {
     if (const std::optional<RichDocument> model = pastedRichText(source)) {
         replaceSelection(*model, true);
         ensureCursorVisible();
+    } else if (pasteLonePicture(source)) {
+        return;
     } else if (const std::optional<QString> text = pastedText(source)) {
         // Pasted lines become paragraphs; everything goes through the face of the insertion point.
         insertText(*text);
     }
+}
+
+QList<RichEditControl::PasteFormat> RichEditControl::pasteFormats(const QMimeData &source) const
+{
+    QList<PasteFormat> formats;
+    if (!rtfUnder(source, kNativeMime).isEmpty())
+        formats << PasteFormat::Native;
+    if (std::any_of(kRtfMimes.begin(), kRtfMimes.end(), [&source](const QString &mime) {
+            return mime != RichEditControl::kNativeMime && !rtfUnder(source, mime).isEmpty();
+        }))
+        formats << PasteFormat::Rtf;
+    if (PictureFiles::hasPicture(&source))
+        formats << PasteFormat::Picture;
+    if (source.hasText() || source.hasHtml())
+        formats << PasteFormat::Text;
+    return formats;
+}
+
+bool RichEditControl::pasteAs(const QMimeData &source, PasteFormat format)
+{
+    switch (format) {
+    case PasteFormat::Native:
+    case PasteFormat::Rtf:
+        for (const QString &mime : kRtfMimes) {
+            if ((mime == kNativeMime) != (format == PasteFormat::Native))
+                continue;
+            const QByteArray rtf = rtfUnder(source, mime);
+            if (!rtf.isEmpty()) {
+                replaceSelection(modelOf(rtf), true);
+                ensureCursorVisible();
+                return true;
+            }
+        }
+        return false;
+    case PasteFormat::Picture:
+        return pastePicture(source);
+    case PasteFormat::Text:
+        if (const std::optional<QString> text = pastedText(source)) {
+            insertText(*text);
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 void RichEditControl::insertFromMimeData(const QMimeData *source)
@@ -642,10 +737,22 @@ void RichEditControl::insertFromMimeData(const QMimeData *source)
 QMimeData *RichEditControl::createMimeDataFromSelection() const
 {
     auto *mime = new QMimeData;
-    const QByteArray rtf = streamOut(StreamFormat::Rtf, true);
+    const QTextCursor cursor = textCursor();
+    const RichDocument model
+        = RichEditContent::extract(*document(), cursor.selectionStart(), cursor.selectionEnd(), baseFormat());
+    const QByteArray rtf = QByteArray::fromStdString(RtfWriter::write(model));
     mime->setData(kNativeMime, rtf);
     mime->setData(kRtfMime, rtf);
-    mime->setText(FaceCodec::plainText(textCursor().selectedText()));
+    const QString text = FaceCodec::plainText(cursor.selectedText());
+    // A picture alone has no text: programs that take text first then take the image.
+    if (!text.isEmpty())
+        mime->setText(text);
+    const QByteArray object = onlyObject(model);
+    if (!object.isEmpty()) {
+        const QImage image = RichEditPictures::image(object);
+        if (!image.isNull())
+            mime->setImageData(image);
+    }
     return mime;
 }
 

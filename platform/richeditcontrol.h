@@ -6,6 +6,7 @@
 #include "richtext/paraformat.h"
 #include "richtext/plaintext.h"
 #include "richtext/richdocument.h"
+#include "richtext/rtfpicture.h"
 
 #include <QByteArray>
 #include <QTextEdit>
@@ -27,14 +28,18 @@ namespace quorvane {
 // insertion point gives it ("?" for a character the face cannot hold). Copying offers the
 // selection as RTF, as Unicode text, and as the native contents of this program (our RTF under
 // a private type, pasted before anything else), so bytes and formats survive a copy between
-// controls. Every change of the text, whoever makes it, is followed by
-// QTextEdit::textChanged(). GUI thread only.
+// controls. An embedded object (a picture or another program's object, kept as its RTF group)
+// is one character, drawn by RichEditPictures; a selection that is one picture is also offered
+// as an image, and an image from elsewhere is pasted as a picture. Every change of the text,
+// whoever makes it, is followed by QTextEdit::textChanged(). GUI thread only.
 class RichEditControl : public QTextEdit {
     Q_OBJECT
 
 public:
     enum class StreamFormat { Text, Rtf };
     enum class WrapMode { None = 0, Window = 1, FixedWidth = 2 };
+    // What a paste can take from the clipboard, in the order a plain paste prefers them.
+    enum class PasteFormat { Native, Rtf, Picture, Text };
     // The clipboard type of the native contents.
     static inline const QString kNativeMime = QStringLiteral("application/x-quorvane-richtext");
 
@@ -70,7 +75,11 @@ public:
     // The text of `source`, or the text its markup shows, with every line end a paragraph
     // break (0D); nothing when it offers neither.
     static std::optional<QString> pastedText(const QMimeData &source);
-    // Pastes `source` in place of the selection, as Paste does.
+    // Pastes the picture `source` offers when it offers no text of its own (a picture comes with
+    // markup, its address, more often than with text); false when it pastes nothing.
+    bool pasteLonePicture(const QMimeData &source);
+    // Pastes `source` in place of the selection, as Paste does: its rich text, else its lone
+    // picture, else its text.
     void pasteMimeData(const QMimeData &source);
     // Replaces the selection with Unicode `text`, NFC-normalised and encoded through the face
     // of the insertion point (undoable).
@@ -124,6 +133,20 @@ public:
     qel::rt::LineEnding lineEnding() const { return m_lineEnding; }
     void setLineEnding(qel::rt::LineEnding ending) { m_lineEnding = ending; }
 
+    // The formats `source` offers that the control can paste, in PasteFormat order.
+    QList<PasteFormat> pasteFormats(const QMimeData &source) const;
+    // Pastes `source` as `format` in place of the selection (undoable); false when `source`
+    // holds nothing to paste in that format.
+    bool pasteAs(const QMimeData &source, PasteFormat format);
+
+    // Inserts `picture` in place of the selection as one undoable step, in the format of the
+    // insertion point.
+    void insertPicture(const qel::rt::RtfPicture &picture);
+    // Pictures coming from outside (pasted images, picture files the program inserts) are shown
+    // scaled down to this width (twips; 0: no limit).
+    void setPictureWidthLimit(int twips) { m_pictureWidthLimit = twips; }
+    int pictureWidthLimit() const { return m_pictureWidthLimit; }
+
     bool canUndo() const;
     void emptyUndoBuffer();
     bool isModified() const;
@@ -141,7 +164,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     // Pastes the native contents, else RTF (unless another program's RTF loses characters that
-    // its text keeps), else the text, or the text that markup shows, through the insertion face.
+    // its text keeps), else a picture offered without text, else the text, or the text that
+    // markup shows, through the insertion face.
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
 
@@ -153,6 +177,7 @@ private:
     QTextCharFormat insertionFormat() const;
     qel::rt::CHARFORMAT record(const QTextCharFormat &format) const;
     qel::rt::RichDocument wholeModel() const;
+    bool pastePicture(const QMimeData &source);
     void invalidateLines();
     // Runs `change` as one edit (see editText in the source), joining the open undo step.
     template <typename Change>
@@ -164,6 +189,7 @@ private:
     qel::rt::LineEnding m_lineEnding = qel::rt::LineEnding::LF;
     WrapMode m_wrapMode = WrapMode::Window;
     bool m_autoWordSelect = false;
+    int m_pictureWidthLimit = 0;
     // Where the caret was put by the press that started the current left-button drag; -1 when
     // no such drag is going on.
     int m_dragAnchor = -1;

@@ -65,6 +65,8 @@ constexpr StringRow kStrings[] = {
     {190, "Rich Text Document"},
     {191, "Word 6 Document"},
     {192, "Unable to write to %1.\nThe disk is write-protected.\nA file cannot be saved on a write-protected disk."},
+    {260, "%1\nis not a picture that Quorvane can insert. Choose a PNG, JPEG, GIF or BMP file."},
+    {261, "%1\nis too large to insert: a picture may have at most 64 million pixels."},
     {5100, "Cannot connect to host"},
     {5101, "\"%1\" is not a server name; write it as host, host:port or pop3s://host."},
     {5102, "The server name %1 could not be found."},

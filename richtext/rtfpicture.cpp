@@ -132,8 +132,9 @@ std::optional<std::string> dibFile(std::string_view dib)
         return std::nullopt;
     if (dib.size() < headerSize)
         return std::nullopt;
-    const std::int64_t width = core ? readLe(dib, 4, 2) : std::int32_t(readLe(dib, 4, 4));
-    const std::int64_t height = core ? readLe(dib, 6, 2) : std::int32_t(readLe(dib, 8, 4));
+    // Sizes are signed in the info header: a negative height means rows from the top.
+    const std::int64_t width = core ? std::int64_t(readLe(dib, 4, 2)) : std::int64_t(std::int32_t(readLe(dib, 4, 4)));
+    const std::int64_t height = core ? std::int64_t(readLe(dib, 6, 2)) : std::int64_t(std::int32_t(readLe(dib, 8, 4)));
     const std::uint32_t bits = readLe(dib, core ? 10 : 14, 2);
     if (width <= 0 || height == 0 || width * (height < 0 ? -height : height) > kMaxPicturePixels)
         return std::nullopt;
@@ -162,7 +163,8 @@ std::optional<std::string> dibFile(std::string_view dib)
     return file;
 }
 
-// A device-dependent bitmap: rows of `widthBytes` from the top, repacked as a top-down DIB.
+// A device-dependent bitmap: rows of `widthBytes` from the top, repacked as a DIB (rows from the
+// bottom, which every reader takes).
 std::optional<std::string> deviceBitmapFile(const RtfPicture &picture)
 {
     const std::int64_t width = picture.size.width;
@@ -184,7 +186,7 @@ std::optional<std::string> deviceBitmapFile(const RtfPicture &picture)
     appendFileHeader(file, bitsOffset + std::size_t(stride * height), bitsOffset);
     appendLe(file, kInfoHeader, 4);
     appendLe(file, std::uint32_t(width), 4);
-    appendLe(file, std::uint32_t(-height), 4); // negative: the rows run from the top
+    appendLe(file, std::uint32_t(height), 4);
     appendLe(file, 1, 2);
     appendLe(file, std::uint32_t(bits), 2);
     appendLe(file, 0, 4);
@@ -195,7 +197,7 @@ std::optional<std::string> deviceBitmapFile(const RtfPicture &picture)
     appendLe(file, 0, 4);
     if (bits == 1)
         file.append("\x00\x00\x00\x00\xff\xff\xff\x00", 8); // 0 is black, 1 white
-    for (std::int64_t row = 0; row < height; ++row) {
+    for (std::int64_t row = height - 1; row >= 0; --row) {
         file.append(picture.data, std::size_t(row * rowBytes), std::size_t(used));
         file.append(std::size_t(stride - used), '\0');
     }

@@ -313,6 +313,8 @@ void EncodingCommands::insertPasted(const QMimeData &data)
         m_editor.replaceSelection(*model, true);
         return;
     }
+    if (m_editor.pasteLonePicture(data))
+        return;
     const std::optional<QString> text = RichEditControl::pastedText(data);
     if (!text)
         return;

@@ -34,6 +34,7 @@ constexpr TopicRow kTopics[] = {
     {helptopic::kAutoWordSelect, "options.html", "word-selection"},
     {helptopic::kWordWrap, "options.html", "wrap"},
     {helptopic::kBars, "options.html", "bars"},
+    {helptopic::kPasteSpecial, "pictures.html", "paste-special"},
 };
 
 } // namespace

@@ -30,6 +30,7 @@ constexpr int kMeasurementUnits = 2050;
 constexpr int kAutoWordSelect = 2051;
 constexpr int kWordWrap = 2052;
 constexpr int kBars = 2053;
+constexpr int kPasteSpecial = 2060;
 } // namespace helptopic
 
 // A dialog's table of pairs: a control's object name and its help topic number.

@@ -12,10 +12,12 @@
 #include "app/view/findreplace.h"
 #include "app/view/formatbarnotification.h"
 #include "app/view/mailcommands.h"
+#include "app/view/objectcommands.h"
 #include "mail/mailreader.h"
 #include "platform/dialogrunner.h"
 #include "platform/facecodec.h"
 #include "platform/richeditformats.h"
+#include "platform/richeditpictures.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 #include "viet/encodingcommands.h"
@@ -208,6 +210,7 @@ void CFolivanView::OnPrinterChanged()
     m_paperSize = QSize(qRound(points.width() * kTwipsPerPoint), qRound(points.height() * kTwipsPerPoint));
     if (wrapMode() == WrapMode::FixedWidth)
         setWrap(WrapMode::FixedWidth, printerLineWidth());
+    setPictureWidthLimit(printerLineWidth());
 }
 
 void CFolivanView::noteChosenPrinter()
@@ -501,6 +504,7 @@ void CFolivanView::printPages(QPrinter &printer, bool guides)
                                        -pixels(m_margins.right), -pixels(m_margins.bottom));
     std::unique_ptr<QTextDocument> copy(document()->clone());
     copy->documentLayout()->setPaintDevice(&printer);
+    RichEditPictures::install(copy.get());
     copy->setPageSize(body.size());
 
     QPainter painter(&printer);
@@ -686,6 +690,7 @@ void CFolivanView::registerCommands(CommandMap &commands)
         commands.setHandler(key.id, view, this, [this, id = key.id] { OnKeystroke(id); });
     registerEditCommands(commands);
     FindReplace::registerCommands(commands, *this, window());
+    ObjectCommands::registerCommands(commands, *this, window(), [this] { return clipboardPastable(); });
     if (m_encodingCommands)
         registerEncodingCommands(commands);
     if (m_mailReader)
@@ -738,6 +743,13 @@ void CFolivanView::registerEditCommands(CommandMap &commands)
     }
 }
 
+bool CFolivanView::clipboardPastable()
+{
+    if (!m_clipboardPastable)
+        m_clipboardPastable = canPaste();
+    return *m_clipboardPastable;
+}
+
 void CFolivanView::registerEncodingCommands(CommandMap &commands)
 {
     EncodingCommands &encoding = *m_encodingCommands;
@@ -750,11 +762,7 @@ void CFolivanView::registerEncodingCommands(CommandMap &commands)
                         [&encoding] { encoding.OnSetCurrentFormat(); });
     commands.setHandler(
         ID_EDIT_PASTE, view, this, [&encoding] { encoding.OnPaste(); },
-        [this](CommandState &state) {
-            if (!m_clipboardPastable)
-                m_clipboardPastable = canPaste();
-            state.enable(!isReadOnly() && *m_clipboardPastable);
-        });
+        [this](CommandState &state) { state.enable(!isReadOnly() && clipboardPastable()); });
     // The conversion commands are the identifiers of the Encoding range that have a target.
     for (int id = ID_ENC_TO_QELWIN; id <= ID_ENC_TO_VNIWIN; ++id) {
         if (EncodingCommands::conversionTarget(id) != qel::ENC_NONVIET)

@@ -168,6 +168,8 @@ private:
 
     void registerEditCommands(CommandMap &commands);
     void registerEncodingCommands(CommandMap &commands);
+    // Whether the clipboard holds something to paste (asked once per change of the clipboard).
+    bool clipboardPastable();
     // The selection's formats for the update handlers, read once per change of the text or the
     // selection (a large selection is costly to read).
     const qel::rt::CHARFORMAT &selectionFormatForUpdate();

@@ -177,6 +177,7 @@ TEST_P(DibFile, PutsTheFileHeaderBeforeTheBitmap)
 INSTANTIATE_TEST_SUITE_P(
     Bitmaps, DibFile,
     testing::Values(DibCase{"rgb24", infoHeader(1, 1, 24) + "\x01\x02\x03", 54},
+                    DibCase{"rowsFromTheTop", infoHeader(2, -1, 24) + "\x01\x02\x03\x04\x05\x06", 54},
                     DibCase{"palette8FullCount", infoHeader(1, 1, 8) + std::string(1024, 'p') + "\x00", 54 + 1024},
                     DibCase{"palette8UsedColours", infoHeader(1, 1, 8, 0, 2) + "rgb_RGB_" + "\x01", 54 + 8},
                     DibCase{"bitFieldsMasks", infoHeader(1, 1, 16, 3) + std::string(12, 'm') + "ab", 54 + 12},
@@ -203,15 +204,15 @@ RtfPicture deviceBitmap(std::int32_t width, std::int32_t height, int bits, std::
     return picture;
 }
 
-TEST(DeviceBitmapFile, RepacksRowsTopDownWithABlackAndWhitePalette)
+TEST(DeviceBitmapFile, RepacksRowsBottomUpWithABlackAndWhitePalette)
 {
     // 3 pixels a row, rows of 2 bytes: "10100000 00000000" and "01000000 00000000".
     const std::optional<std::string> file = deviceBitmap(3, 2, 1, 2, bytesOf("\xa0\x00\x40\x00")).bitmapFile();
     ASSERT_TRUE(file);
     const std::string expected = "BM" + le(14 + 40 + 8 + 8, 4) + le(0, 4) + le(62, 4) + le(40, 4) + le(3, 4)
-        + le(std::uint32_t(-2), 4) + le(1, 2) + le(1, 2) + le(0, 4) + le(8, 4) + le(3780, 4) + le(3780, 4)
+        + le(2, 4) + le(1, 2) + le(1, 2) + le(0, 4) + le(8, 4) + le(3780, 4) + le(3780, 4)
         + le(2, 4) + le(0, 4) + bytesOf("\x00\x00\x00\x00\xff\xff\xff\x00")
-        + bytesOf("\xa0\x00\x00\x00\x40\x00\x00\x00");
+        + bytesOf("\x40\x00\x00\x00\xa0\x00\x00\x00");
     EXPECT_EQ(hex(*file), hex(expected));
 }
 
@@ -220,7 +221,7 @@ TEST(DeviceBitmapFile, DerivesWordAlignedRowsAndChecksTheData)
     // 24 bits, one pixel: rows of 4 bytes (3 rounded up to a word) when none is given.
     const std::optional<std::string> file = deviceBitmap(1, 2, 24, 0, "abcXdefX").bitmapFile();
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->substr(54), bytesOf("abc\0def\0"));
+    EXPECT_EQ(file->substr(54), bytesOf("def\0abc\0"));
 
     EXPECT_FALSE(deviceBitmap(1, 2, 24, 0, "abcXdef").bitmapFile()) << "data shorter than its rows";
     EXPECT_FALSE(deviceBitmap(4, 1, 24, 2, "abcdefghijkl").bitmapFile()) << "rows narrower than the pixels";

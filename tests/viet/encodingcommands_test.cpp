@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -666,6 +667,23 @@ TEST_F(EncodingCommandsTest, AnEmptyPasteLeavesTheUndoOfTheEditBefore)
     ASSERT_TRUE(editor.canUndo());
     editor.undo();
     EXPECT_EQ(editor.text(), "typed");
+}
+
+TEST_F(EncodingCommandsTest, AnImageOnTheClipboardPastesAsAPictureWithOrWithoutDetection)
+{
+    for (const bool detect : {true, false}) {
+        settings.DetectOnPaste = detect;
+        setText("ab");
+        editor.setSelection(1, 1);
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        auto *data = new QMimeData;
+        data->setImageData(image);
+        QGuiApplication::clipboard()->setMimeData(data);
+        commands.OnPaste();
+        EXPECT_EQ(editor.text(), "a b") << detect;
+        EXPECT_TRUE(editor.streamOut(RichEditControl::StreamFormat::Rtf, false).contains("{\\pict\\pngblip")) << detect;
+    }
 }
 
 TEST_F(EncodingCommandsTest, CommandsThatChangeNothingLeaveNoUndoAndTheModifiedFlag)

@@ -268,10 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EnableCase{"noWrap:left", Situation::NoWrap, ID_PARA_LEFT, false},
                     EnableCase{"noWrap:right", Situation::NoWrap, ID_PARA_RIGHT, false},
                     EnableCase{"noWrap:underline", Situation::NoWrap, ID_CHAR_UNDERLINE, true},
-                    EnableCase{"caret:pasteSpecialHasNoHandler", Situation::Caret,
-                               ID_EDIT_PASTE_SPECIAL, false},
-                    EnableCase{"caret:insertObjectHasNoHandler", Situation::Caret,
-                               ID_OLE_INSERT_NEW, false}),
+                    EnableCase{"caret:insertObject", Situation::Caret, ID_OLE_INSERT_NEW, true},
+                    EnableCase{"readOnly:insertObject", Situation::ReadOnlySelection,
+                               ID_OLE_INSERT_NEW, false},
+                    EnableCase{"caret:objectPropertiesHasNoHandler", Situation::Caret,
+                               ID_OLE_EDIT_PROPERTIES, false}),
     [](const auto &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ':', '_');
