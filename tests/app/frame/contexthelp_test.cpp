@@ -4,6 +4,7 @@
 #include "app/dialogs/newdocumentdialog.h"
 #include "app/dialogs/pagesetupdialog.h"
 #include "app/dialogs/paragraphdialog.h"
+#include "app/dialogs/pastespecialdialog.h"
 #include "app/dialogs/tabsdialog.h"
 #include "app/editorapp.h"
 #include "app/frame/helpwindow.h"
@@ -67,6 +68,12 @@ std::unique_ptr<QDialog> newDocument()
     return std::make_unique<NewDocumentDialog>();
 }
 
+std::unique_ptr<QDialog> pasteSpecial()
+{
+    return std::make_unique<PasteSpecialDialog>(
+        QList{RichEditControl::PasteFormat::Rtf, RichEditControl::PasteFormat::Text});
+}
+
 std::unique_ptr<QDialog> options()
 {
     const CEditorApp app;
@@ -91,6 +98,7 @@ const HelpRow kRows[] = {
     {"pageSetup_right", pageSetup, -1, "right", "printing.html", "margins"},
     {"dateTime_formats", dateTime, -1, "formats", "formatting.html", "datetime"},
     {"new_types", newDocument, -1, "types", "saving.html", "new"},
+    {"pasteSpecial_formats", pasteSpecial, -1, "formats", "pictures.html", "paste-special"},
     {"options_centimeters", options, 0, "1025", "options.html", "units"},
     {"options_wordSelection", options, 0, "1029", "options.html", "word-selection"},
     {"options_textWrapToRuler", options, 1, "1025", "options.html", "wrap"},

@@ -23,6 +23,7 @@ const QStringList kTopicTitles = {
     "The Vietnamese keyboard",
     "Saving and file types",
     "Paragraphs, tabs and the date",
+    "Pictures and objects",
     "Printing",
     "Options",
 };
