@@ -1,4 +1,6 @@
-// Loading a 5 MB QEL-WINDOWS text and a 5 MB RTF document into the rich-edit control, offscreen.
+// Loading a 5 MB QEL-WINDOWS text and 5 MB RTF documents (one of them with 20 pictures) into the
+// rich-edit control, offscreen.
+#include "picturertf.h"
 #include "platform/richeditcontrol.h"
 #include "richtext/richdocument.h"
 #include "richtext/rtfwriter.h"
@@ -98,6 +100,25 @@ void BM_LoadRtf(benchmark::State &state)
     loadInto(state, RichEditControl::StreamFormat::Rtf, rtf);
 }
 BENCHMARK(BM_LoadRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Opening a 5 MB RTF with 20 photographs up to its first paint: reading, filling the control,
+// laying out and drawing the first screen, whose pictures are decoded then. Once only: a second
+// round would find them decoded already.
+void BM_OpenRtfWithPicturesToFirstPaint(benchmark::State &state)
+{
+    ensureApplication();
+    static const std::string rtf = bench::pictureRtf();
+    RichEditControl control;
+    control.resize(800, 600);
+    control.show();
+    for (auto _ : state) {
+        control.streamIn(RichEditControl::StreamFormat::Rtf, rtf, false);
+        benchmark::DoNotOptimize(control.viewport()->grab());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(rtf.size()));
+    state.counters["bytes"] = double(rtf.size());
+}
+BENCHMARK(BM_OpenRtfWithPicturesToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The encoding commands' last step: the whole text gets the face of its new encoding.
 void BM_FaceChangeWholeDocument(benchmark::State &state)

@@ -327,9 +327,9 @@ std::string RtfPicture::group() const
     }
     appendWord(out, "picw", size.width);
     appendWord(out, "pich", size.height);
-    if (goal.width > 0)
+    if (goal.width != 0)
         appendWord(out, "picwgoal", goal.width);
-    if (goal.height > 0)
+    if (goal.height != 0)
         appendWord(out, "pichgoal", goal.height);
     if (scaleX != 100)
         appendWord(out, "picscalex", scaleX);
