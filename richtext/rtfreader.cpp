@@ -2,6 +2,7 @@
 #include "rtfreader.h"
 
 #include "faceencoding.h"
+#include "rtfscanner.h"
 
 #include <algorithm>
 #include <array>
@@ -131,17 +132,6 @@ struct GroupState {
 int clampInt(long value, int low, int high)
 {
     return int(std::clamp<long>(value, low, high));
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool isLetter(char c)
@@ -310,8 +300,8 @@ void Parser::controlWord()
         if (first == '\'') {
             int value = 0;
             int digits = 0;
-            for (; digits < 2 && m_pos < m_in.size() && hexValue(m_in[m_pos]) >= 0; ++digits)
-                value = value * 16 + hexValue(m_in[m_pos++]);
+            for (; digits < 2 && m_pos < m_in.size() && hexDigitValue(m_in[m_pos]) >= 0; ++digits)
+                value = value * 16 + hexDigitValue(m_in[m_pos++]);
             m_starPending = false;
             if (skipFallback() || digits == 0)
                 return;

@@ -2,9 +2,9 @@
 // refused.
 #include "platform/pictureimage.h"
 #include "platform/picturefiles.h"
+#include "richedittesting.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -14,16 +14,10 @@
 namespace quorvane {
 namespace {
 
+using quorvane::testing::fixture;
 using qel::rt::Extent;
 using qel::rt::RtfPicture;
 using Format = RtfPicture::Format;
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(QUORVANE_TEST_DATA "/fixtures/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
 
 // quadrants.png saved again as `format` at `dotsPerMetre`.
 QByteArray resaved(const char *format, int dotsPerMetre)
@@ -48,7 +42,7 @@ struct FileCase {
     QColor topLeft;
 };
 
-class PictureFromFile : public testing::TestWithParam<FileCase> {};
+class PictureFromFile : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(PictureFromFile, KeepsWhatItCanAndShowsAtTheFilesResolution)
 {
@@ -74,7 +68,7 @@ TEST_P(PictureFromFile, KeepsWhatItCanAndShowsAtTheFilesResolution)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PictureFromFile,
-    testing::Values(FileCase{"png", [] { return fixture("quadrants.png"); }, Format::Png, true, {8, 6}, {120, 90}, Qt::red},
+    ::testing::Values(FileCase{"png", [] { return fixture("quadrants.png"); }, Format::Png, true, {8, 6}, {120, 90}, Qt::red},
                     FileCase{"jpeg", [] { return fixture("halves.jpg"); }, Format::Jpeg, true, {16, 8}, {240, 120},
                              Qt::black},
                     FileCase{"bmp", [] { return resaved("BMP", 3780); }, Format::Dib, true, {8, 6}, {120, 90}, Qt::red},

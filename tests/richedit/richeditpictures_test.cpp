@@ -6,7 +6,6 @@
 #include "richtext/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
@@ -23,13 +22,7 @@ namespace quorvane {
 namespace {
 
 using namespace qel::rt;
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(QUORVANE_TEST_DATA "/fixtures/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
+using quorvane::testing::fixture;
 
 void load(RichEditControl &control, const QByteArray &rtf)
 {

@@ -5,11 +5,23 @@
 #include "richtext/charformat.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 namespace quorvane::testing {
+
+// The contents of a file in the fixtures folder beside these tests.
+inline QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(QUORVANE_TEST_DATA "/fixtures/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
 
 inline QByteArray bytes(std::string_view text)
 {
