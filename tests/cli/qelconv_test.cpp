@@ -369,9 +369,12 @@ TEST(QelconvErrors, ReadOnlyFolderLeavesTheTargetAlone)
     fs::permissions(dir.path(), fs::perms(0755));
     fs::permissions(dir / "ro", fs::perms(0555));
     fs::permissions(dir / "ro" / "target.txt", fs::perms(0666));
+    // The input lies where the unprivileged user can read it, whatever folder the tree is in.
+    fs::copy_file(sample("vietnamese.viscii.txt"), dir / "in.txt");
+    fs::permissions(dir / "in.txt", fs::perms(0644));
     const ProcessResult run = runQelconv(
         {"convert", "-f", "viscii", "-t", "tcvn", "-o", (dir / "ro" / "target.txt").string(),
-         sample("vietnamese.viscii.txt").string()},
+         (dir / "in.txt").string()},
         unprivileged());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;

@@ -20,6 +20,15 @@ ProcessResult runQelconv(const std::vector<std::string> &arguments, const RunOpt
     const std::string errPath = (dir / "stderr").string();
 
     std::vector<std::string> argv{QELCONV_PATH};
+    const bool dropPrivileges = options.unprivileged && ::geteuid() == 0;
+    // The unprivileged user may not reach the build tree (a clone in a private folder): it runs
+    // a copy of the program from this run's own folder.
+    if (dropPrivileges) {
+        const std::filesystem::path copy = dir / "qelconv";
+        std::filesystem::copy_file(QELCONV_PATH, copy);
+        std::filesystem::permissions(copy, std::filesystem::perms(0755));
+        argv[0] = copy.string();
+    }
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char *> pointers;
     for (std::string &argument : argv)
@@ -36,7 +45,6 @@ ProcessResult runQelconv(const std::vector<std::string> &arguments, const RunOpt
         if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0
             || ::dup2(err, 2) < 0)
             ::_exit(126);
-        const bool dropPrivileges = options.unprivileged && ::geteuid() == 0;
         if (dropPrivileges && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(126);
         ::execv(pointers[0], pointers.data());
