@@ -8,6 +8,7 @@
 #include "app/dialogs/newdocumentdialog.h"
 #include "app/dialogs/pagesetupdialog.h"
 #include "app/dialogs/paragraphdialog.h"
+#include "app/dialogs/pastespecialdialog.h"
 #include "app/dialogs/tabsdialog.h"
 #include "app/editorapp.h"
 #include "app/frame/aboutwindow.h"
@@ -85,6 +86,11 @@ const DialogRow kDialogs[] = {
      [](Context &) { return std::make_unique<PageSetupDialog>(RectL{1800, 1440, 1800, 1440}, LoadUnitTable(), 0); }},
     {"date_time", [](Context &) { return std::make_unique<DateTimeDialog>(); }},
     {"new_document", [](Context &) { return std::make_unique<NewDocumentDialog>(); }},
+    {"paste_special",
+     [](Context &) {
+         using Format = RichEditControl::PasteFormat;
+         return std::make_unique<PasteSpecialDialog>(QList{Format::Native, Format::Rtf, Format::Picture, Format::Text});
+     }},
     {"font",
      [](Context &) {
          return std::make_unique<FontDialog>(qel::rt::makeCharFormat("Times New Roman", 200), QPalette());
