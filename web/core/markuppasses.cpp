@@ -1,0 +1,197 @@
+// The four markup passes, byte for byte as the reader has always run them.
+#include "web/core/markuppasses.h"
+
+#include <cstring>
+#include <new>
+#include <string_view>
+
+namespace qel::web {
+namespace {
+
+char upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// A tag or attribute name read from `p`: at most kNameLimit bytes, up to (not including) a NUL
+// or one of `stops`, upper-cased.
+struct Name {
+    char bytes[kNameLimit];
+    int length = 0;
+
+    Name(const char *p, const char *stops)
+    {
+        while (length < kNameLimit && p[length] && !std::strchr(stops, p[length])) {
+            bytes[length] = upper(p[length]);
+            ++length;
+        }
+    }
+    std::string_view view() const { return {bytes, std::size_t(length)}; }
+};
+
+// The bytes from `p` up to (not including) a NUL or one of `stops`, at most `limit` of them.
+std::string valueAt(const char *p, const char *stops, int limit)
+{
+    int length = 0;
+    while (length < limit && p[length] && !std::strchr(stops, p[length]))
+        ++length;
+    return std::string(p, std::size_t(length));
+}
+
+// Whether the `count` bytes at `p`, upper-cased, are `expected`.
+bool upperEquals(const char *p, const char *expected, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (upper(p[i]) != expected[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void BlankScriptBlocks(char *text, int length)
+{
+    bool inScript = false;
+    int i = 0;
+    while (i < length && text[i]) {
+        if (i + 9 <= length && text[i] == '<') {
+            // The (at most) 8 bytes from here, ending early at a NUL.
+            const int available = int(strnlen(text + i, 8));
+            if (available >= 7 && upperEquals(text + i, "<SCRIPT", 7)) {
+                inScript = true;
+                std::memset(text + i, ' ', 7);
+                i += 7;
+                continue;
+            }
+            if (available == 8 && upperEquals(text + i, "</SCRIPT", 8)) {
+                inScript = false;
+                // The closing tag's ninth byte is normally its ">"; a NUL there ends the text.
+                std::memset(text + i, ' ', text[i + 8] ? 9 : 8);
+                i += 9;
+                continue;
+            }
+        }
+        if (inScript)
+            text[i] = ' ';
+        ++i;
+    }
+}
+
+void CaptureTitle(const char *text, int length, WebPageState &state)
+{
+    std::string title;
+    bool inTitle = false;
+    for (int i = 0; i < length && text[i];) {
+        if (i + 7 <= length && strnlen(text + i, 7) == 7) {
+            if (upperEquals(text + i, "<TITLE>", 7)) {
+                inTitle = true;
+                i += 7;
+                continue;
+            }
+            if (upperEquals(text + i, "</TITLE", 7))
+                break;
+        }
+        if (inTitle && text[i] != '\r' && text[i] != '\n') {
+            title += text[i];
+            if (int(title.size()) == kTitleLimit)
+                break;
+        }
+        ++i;
+    }
+    state.PageTitle = std::move(title);
+}
+
+void StripTags(char *text, WebPageState &state)
+{
+    bool inTag = false;
+    bool inAnchor = false;
+    bool inFrame = false;
+    bool pendingHref = false;
+    int linkCount = 0;
+    std::string anchorText;
+
+    char *write = text;
+    for (const char *q = text; *q; ++q) {
+        const char c = *q;
+        if (inTag) {
+            if (c == '>') {
+                inTag = false;
+            } else if (c == 'H' || c == 'h') {
+                const Name name(q, " =>");
+                if (inAnchor && name.view() == "HREF") {
+                    const char *value = q + name.length;
+                    while (*value == ' ' || *value == '=' || *value == '"')
+                        ++value;
+                    std::string href = valueAt(value, "\" <>", kHrefLimit);
+                    if (href.empty() || href[0] != '#') {
+                        state.LinkUrls.push_back(std::move(href));
+                        ++linkCount;
+                        pendingHref = true;
+                    }
+                }
+            } else if ((c == 'S' || c == 's') && inFrame) {
+                if (Name(q, " =>").view() == "SRC") {
+                    if (const char *quote = std::strchr(q, '"'))
+                        state.FrameSources.push_back(valueAt(quote + 1, "\"", kFrameSourceLimit));
+                }
+            }
+            continue;
+        }
+        if (c == '<') {
+            inTag = true;
+            const Name name(q, " >");
+            const char next = q[name.length];
+            const std::string_view tag = name.view();
+            if (tag == "<A" && next == ' ') {
+                inAnchor = true;
+            } else if (tag == "</A" && next == '>') {
+                if (pendingHref) {
+                    inAnchor = false;
+                    if (int(state.LinkTexts.size()) < linkCount - 1)
+                        state.LinkTexts.emplace_back();
+                    state.LinkTexts.push_back(anchorText);
+                    pendingHref = false;
+                }
+                anchorText.clear();
+            } else if (tag.starts_with("<FRAME")) {
+                inFrame = true;
+            } else if (tag.starts_with("</FRAME")) {
+                inFrame = false;
+            }
+            continue;
+        }
+        if (inAnchor && pendingHref && int(anchorText.size()) < kAnchorTextLimit && c != '\n' && c != '\r')
+            anchorText += c;
+        *write++ = c;
+    }
+    *write = '\0';
+}
+
+bool CheckAllSpaces(const char *text, int length, std::string &result)
+{
+    result.clear();
+    try {
+        result.reserve(std::size_t(length) * 2 + 1);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    bool lastWasSpace = false;
+    for (const char *p = text; *p; ++p) {
+        const char c = *p;
+        if (c == ' ' || c == '\r' || c == '\n') {
+            if (!lastWasSpace) {
+                result += c;
+                if (c == '\r')
+                    result += '\n';
+                lastWasSpace = true;
+            }
+        } else {
+            result += c;
+            lastWasSpace = false;
+        }
+    }
+    return true;
+}
+
+} // namespace qel::web
