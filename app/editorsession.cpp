@@ -15,6 +15,7 @@
 #include "viet/encodingcommands.h"
 #include "viet/generalsettingsdialog.h"
 #include "viet/messageline.h"
+#include "web/pagedocument.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -94,6 +95,12 @@ QMainWindow *EditorSession::createFrame(CEditorApp &app, int docType)
     links.changeKind = [this](int oldType, int newType) { changeKind(oldType, newType); };
     links.storeBarState = [frame = frame.get()](int kind) { frame->storeKindState(kind); };
     m_doc = new CFolivanDoc(std::move(links), DocTypeTable::instance(), frame.get());
+
+    PageDocument page;
+    page.saveModified = [doc = m_doc] { return doc->SaveModified(); };
+    page.replaceWithText = [doc = m_doc](const QByteArray &bytes) { doc->ReplaceWithUntitledText(bytes, false); };
+    page.setUnmodified = [doc = m_doc] { doc->setModified(false); };
+    view->attachWebCommands(std::move(page), m_encodingState, m_vietSettings);
 
     CMainFrame *frameWindow = frame.get();
     connect(m_doc, &CFolivanDoc::titleChanged, frameWindow, [frameWindow](const QString &title) {

@@ -145,14 +145,14 @@ void EncodingCommands::setSelectionFace(const QByteArray &face)
     m_editor.setSelectionCharFormat(format);
 }
 
-VietEncoding EncodingCommands::DetectDocument()
+VietEncoding EncodingCommands::DetectDocument(int length)
 {
     if (m_editor.textLength() == 0)
         return m_state.CurrentEncoding;
     VietEncoding result;
     {
         const BusyCursor busy;
-        const QByteArray sample = m_editor.textRange(0, kDetectLength);
+        const QByteArray sample = m_editor.textRange(0, length);
         result = m_settings.encodingManager().DetectText(sample.constData(), std::size_t(sample.size()));
     }
     if (isVietEncoding(result))

@@ -33,8 +33,9 @@ public:
     // Gives the selection (or the insertion point) the face `face` (Windows-1252, cut to 31
     // bytes) and nothing else of a font.
     void setSelectionFace(const QByteArray &face);
-    // Detection on the first 4095 bytes of the text; CurrentEncoding when the text is empty.
-    qel::VietEncoding DetectDocument();
+    // Detection on the first `length` bytes of the text (4095 for the Encoding commands, 4096
+    // for a web page); CurrentEncoding when the text is empty.
+    qel::VietEncoding DetectDocument(int length = kDetectLength);
     // Converts the whole text from CurrentEncoding to `target` through two temporary files.
     bool ConvertDocument(qel::VietEncoding target);
 

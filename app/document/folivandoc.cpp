@@ -333,9 +333,11 @@ QByteArray CFolivanDoc::SerializeSave() const
                                      false);
 }
 
-bool CFolivanDoc::ReplaceWithUntitledText(const QByteArray &bytes)
+bool CFolivanDoc::ReplaceWithUntitledText(const QByteArray &bytes, bool ask)
 {
-    if (!canReplace())
+    if (!ask)
+        OnCloseDocument();
+    else if (!canReplace())
         return false;
     ChangeDocType(DT_TEXT, false);
     if (m_links.applyDefaultFormats)

@@ -71,8 +71,9 @@ public:
     bool OpenDocumentFile(const QString &path);
     // Replaces the document with an untitled, unmodified text document holding `bytes` (plain
     // text in the default text format), after the "save changes?" question. False when the user
-    // kept the document.
-    bool ReplaceWithUntitledText(const QByteArray &bytes);
+    // kept the document. A caller that asked SaveModified() itself before it fetched the text
+    // passes `ask` false, so that a "No" is not asked again.
+    bool ReplaceWithUntitledText(const QByteArray &bytes, bool ask = true);
     // The New command.
     void OnFileNew();
     // Empties the document as a new one of m_typeForNew.

@@ -22,6 +22,8 @@
 #include "resources/strings.h"
 #include "viet/encodingcommands.h"
 #include "viet/messageline.h"
+#include "viet/vietsettings.h"
+#include "web/webcommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -247,6 +249,12 @@ void CFolivanView::attachEncodingCommands(EncodingState &state, VietSettings &se
 void CFolivanView::attachMailReader(MailLinks links)
 {
     m_mailReader = std::make_unique<MailReader>(std::move(links));
+}
+
+void CFolivanView::attachWebCommands(PageDocument document, EncodingState &state, VietSettings &settings)
+{
+    m_webCommands = std::make_unique<WebCommands>(*this, *m_encodingCommands, state, settings.encodingManager(),
+                                                  std::move(document));
 }
 
 void CFolivanView::LoadDefaultFormat(CHARFORMAT &format, int stringId)
@@ -695,6 +703,8 @@ void CFolivanView::registerCommands(CommandMap &commands)
         registerEncodingCommands(commands);
     if (m_mailReader)
         registerMailCommands(commands, *m_mailReader, this);
+    if (m_webCommands)
+        registerWebCommands(commands);
 }
 
 void CFolivanView::registerEditCommands(CommandMap &commands)
@@ -768,6 +778,16 @@ void CFolivanView::registerEncodingCommands(CommandMap &commands)
         if (EncodingCommands::conversionTarget(id) != qel::ENC_NONVIET)
             commands.setHandler(id, view, this, [&encoding, id] { encoding.OnConvertCommand(id); });
     }
+}
+
+void CFolivanView::registerWebCommands(CommandMap &commands)
+{
+    WebCommands &web = *m_webCommands;
+    const auto view = CommandRoute::View;
+    commands.setHandler(ID_WEB_READ, view, this, [&web] { web.OnReadWebPage(); });
+    commands.setHandler(ID_WEB_LINKS, view, this, [&web] { web.OnWebLinks(); });
+    commands.setHandler(ID_WEB_BROWSE, view, this, [&web] { web.OnBrowseWeb(); });
+    commands.setHandler(ID_WEB_ADD_FAVORITE, view, this, [&web] { web.OnAddFavorite(); });
 }
 
 } // namespace quorvane

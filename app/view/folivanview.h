@@ -24,6 +24,8 @@ class FormatBarNotification;
 class EncodingCommands;
 class MailReader;
 class MessageLine;
+class WebCommands;
+struct PageDocument;
 class VietSettings;
 struct EncodingState;
 struct MailLinks;
@@ -63,6 +65,10 @@ public:
     // goes first when the view is destroyed, disconnecting an open connection.
     void attachMailReader(MailLinks links);
     MailReader *mailReader() const { return m_mailReader.get(); }
+    // Gives the view its web reader over `document` (after the encoding commands); it loads the
+    // favourites now and saves them when the view goes. registerCommands then adds the Web menu.
+    void attachWebCommands(PageDocument document, EncodingState &state, VietSettings &settings);
+    WebCommands *webCommands() const { return m_webCommands.get(); }
     // Registers the view's commands with the frame's command map.
     void registerCommands(CommandMap &commands);
 
@@ -168,6 +174,7 @@ private:
 
     void registerEditCommands(CommandMap &commands);
     void registerEncodingCommands(CommandMap &commands);
+    void registerWebCommands(CommandMap &commands);
     // Whether the clipboard holds something to paste (asked once per change of the clipboard).
     bool clipboardPastable();
     // The selection's formats for the update handlers, read once per change of the text or the
@@ -179,6 +186,7 @@ private:
     QMenu *m_contextMenu = nullptr;
     std::unique_ptr<EncodingCommands> m_encodingCommands;
     std::unique_ptr<MailReader> m_mailReader;
+    std::unique_ptr<WebCommands> m_webCommands;
     std::optional<qel::rt::CHARFORMAT> m_updateFormat;
     std::optional<qel::rt::PARAFORMAT> m_updateParaFormat;
     // Whether the clipboard holds something to paste, asked once per change of the clipboard
