@@ -13,9 +13,12 @@ namespace {
 // Links to these sites are never offered.
 constexpr std::string_view kExcludedDomains[] = {"example.com", "example.net"};
 
-bool isAlnum(char c)
+// An ASCII letter or digit, or a byte that is a letter or mark in one of the Vietnamese
+// encodings: any byte above 7F, and the control bytes that some of them use for capitals.
+bool isLetter(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) || byte >= 0x80 || (byte < 0x20 && !std::isspace(byte));
 }
 
 bool isSpace(char c)
@@ -134,8 +137,8 @@ void NormalizeLinks(WebPageState &state, std::string base, std::size_t first)
 {
     for (std::size_t i = first; i < state.LinkTexts.size(); ++i) {
         std::string text = trimmedLeft(state.LinkTexts[i]);
-        if (!text.empty() && isAlnum(text.front())) {
-            if (!isAlnum(text.back()))
+        if (!text.empty() && isLetter(text.front())) {
+            if (!isLetter(text.back()))
                 text.pop_back();
             state.LinkTexts[i] = std::move(text);
         } else if (i < state.LinkUrls.size()) {
