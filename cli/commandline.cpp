@@ -34,6 +34,7 @@ const char *usageText()
            "       qelconv detect [--threshold N] [--text] [--json] FILE...\n"
            "       qelconv convert -f FROM -t TO [-o OUT | --output-dir DIR] [--replace] "
            "[FILE...]\n"
+           "       qelconv fetch [-t TO] [--links] URL\n"
            "\n"
            "Recognises and converts Vietnamese text in the legacy 8-bit encodings.\n"
            "\n"
@@ -41,6 +42,8 @@ const char *usageText()
            "  list            the encodings: identifier, short name, name\n"
            "  detect          the encoding of each FILE (\"-\" is standard input)\n"
            "  convert         convert each FILE (standard input when none) from FROM to TO\n"
+           "  fetch           the text of the web page at URL (http:// or https://) as \"Read Web\n"
+           "                  Page\" shows it, converted to TO (default utf-8)\n"
            "\n"
            "Options:\n"
            "  --threshold N   lowest score that counts as Vietnamese (default 5)\n"
@@ -51,6 +54,8 @@ const char *usageText()
            "  -o, --output OUT           write to OUT (one input only)\n"
            "  --output-dir DIR           write each FILE to DIR under its own name\n"
            "  --replace       write \"?\" for characters that TO cannot hold\n"
+           "  --links         after the page's text, \"Links:\" and one line per link: its text,\n"
+           "                  a tab, its address\n"
            "  -h, --help      this text\n"
            "\n"
            "An encoding is named by its identifier, its name, its short name (qelwin, qeldos,\n"
@@ -83,6 +88,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
                 line.command = Command::Detect;
             else if (argument == "convert")
                 line.command = Command::Convert;
+            else if (argument == "fetch")
+                line.command = Command::Fetch;
             else
                 return failure("unknown command \"" + argument + "\" (see qelconv --help)");
             haveCommand = true;
@@ -123,6 +130,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
             line.json = true;
         } else if (name == "--replace" && !hasInline) {
             line.replace = true;
+        } else if (name == "--links" && !hasInline) {
+            line.links = true;
         } else {
             return failure("unknown option \"" + argument + "\" (see qelconv --help)");
         }
@@ -135,6 +144,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
 
     const bool detectOptions = haveThreshold || line.text || line.json;
     const bool convertOptions = haveFrom || haveTo || haveOutput || haveOutputDir || line.replace;
+    if (line.links && line.command != Command::Fetch && line.command != Command::Help)
+        return failure("--links belongs to fetch");
     switch (line.command) {
     case Command::Help:
         break;
@@ -186,6 +197,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
             return failure("--output-dir needs named input files, not standard input");
         if (line.from == line.to)
             return failure("source and target encodings are the same");
+        break;
+    }
+    case Command::Fetch: {
+        if (detectOptions || haveFrom || haveOutput || haveOutputDir || line.replace)
+            return failure("fetch takes only -t TO and --links");
+        if (line.files.size() != 1)
+            return failure("fetch needs one URL");
+        const auto target = parseCharset(haveTo ? to : "utf-8", false);
+        if (!target)
+            return failure("unknown encoding \"" + to + "\" (see qelconv list)");
+        if (target->kind == Charset::Kind::Viet && target->id == qel::ENC_NONVIET)
+            return failure("cannot convert to Non-Viet Text; choose an encoding to write");
+        line.to = *target;
         break;
     }
     }

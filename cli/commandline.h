@@ -9,7 +9,7 @@
 
 namespace qelconv {
 
-enum class Command { Help, List, Detect, Convert };
+enum class Command { Help, List, Detect, Convert, Fetch };
 
 struct CommandLine {
     Command command = Command::Help;
@@ -26,6 +26,9 @@ struct CommandLine {
     std::string output;    // -o
     std::string outputDir; // --output-dir
     bool replace = false;
+
+    // fetch (its URL is files[0]; `to` defaults to UTF-8)
+    bool links = false;
 };
 
 // The command line, or the reason it is wrong (worded for "qelconv: ...").

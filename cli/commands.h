@@ -1,4 +1,4 @@
-// The three qelconv commands; each returns the process's exit code.
+// The qelconv commands; each returns the process's exit code.
 #pragma once
 
 #include "commandline.h"
@@ -11,6 +11,9 @@ int runList();
 int runDetect(const CommandLine &line);
 // Converts each file (or standard input) to standard output, -o OUT or --output-dir DIR.
 int runConvert(const CommandLine &line);
+// Prints a web page's text as "Read Web Page" shows it, converted to TO, and with --links its
+// offered links.
+int runFetch(const CommandLine &line);
 
 // Prints "qelconv: MESSAGE" on standard error.
 void reportError(const std::string &message);

@@ -41,6 +41,8 @@ int run(int argc, char **argv)
             return runDetect(line);
         case Command::Convert:
             return runConvert(line);
+        case Command::Fetch:
+            return runFetch(line);
         }
     } catch (const CCliError &error) {
         reportError(error.what());
