@@ -10,6 +10,7 @@ packages=(
   dbus dbus-daemon dbus-x11
   fonts-dejavu-core unrtf libc-bin xdg-utils
   libgmime-3.0-dev openssl
+  python3
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The four markup passes, byte for byte as the reader has always run them.
 #include "web/core/markuppasses.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -13,15 +14,16 @@ char upper(char c)
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-// A tag or attribute name read from `p`: at most kNameLimit bytes, up to (not including) a NUL
-// or one of `stops`, upper-cased.
+// A tag or attribute name read from `p`: at most kNameLimit bytes, up to (not including) a NUL,
+// a blank, ">" or (for attributes) "=", upper-cased.
 struct Name {
     char bytes[kNameLimit];
     int length = 0;
 
-    Name(const char *p, const char *stops)
+    Name(const char *p, bool withEquals)
     {
-        while (length < kNameLimit && p[length] && !std::strchr(stops, p[length])) {
+        const auto stop = [withEquals](char c) { return c == ' ' || c == '>' || (withEquals && c == '='); };
+        while (length < kNameLimit && p[length] && !stop(p[length])) {
             bytes[length] = upper(p[length]);
             ++length;
         }
@@ -38,7 +40,8 @@ std::string valueAt(const char *p, const char *stops, int limit)
     return std::string(p, std::size_t(length));
 }
 
-// Whether the `count` bytes at `p`, upper-cased, are `expected`.
+// Whether the `count` bytes at `p`, upper-cased, are `expected` (a NUL ends the comparison, as
+// no pattern holds one).
 bool upperEquals(const char *p, const char *expected, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -56,15 +59,13 @@ void BlankScriptBlocks(char *text, int length)
     int i = 0;
     while (i < length && text[i]) {
         if (i + 9 <= length && text[i] == '<') {
-            // The (at most) 8 bytes from here, ending early at a NUL.
-            const int available = int(strnlen(text + i, 8));
-            if (available >= 7 && upperEquals(text + i, "<SCRIPT", 7)) {
+            if (upperEquals(text + i, "<SCRIPT", 7)) {
                 inScript = true;
                 std::memset(text + i, ' ', 7);
                 i += 7;
                 continue;
             }
-            if (available == 8 && upperEquals(text + i, "</SCRIPT", 8)) {
+            if (upperEquals(text + i, "</SCRIPT", 8)) {
                 inScript = false;
                 // The closing tag's ninth byte is normally its ">"; a NUL there ends the text.
                 std::memset(text + i, ' ', text[i + 8] ? 9 : 8);
@@ -83,7 +84,7 @@ void CaptureTitle(const char *text, int length, WebPageState &state)
     std::string title;
     bool inTitle = false;
     for (int i = 0; i < length && text[i];) {
-        if (i + 7 <= length && strnlen(text + i, 7) == 7) {
+        if (text[i] == '<' && i + 7 <= length) {
             if (upperEquals(text + i, "<TITLE>", 7)) {
                 inTitle = true;
                 i += 7;
@@ -118,7 +119,7 @@ void StripTags(char *text, WebPageState &state)
             if (c == '>') {
                 inTag = false;
             } else if (c == 'H' || c == 'h') {
-                const Name name(q, " =>");
+                const Name name(q, true);
                 if (inAnchor && name.view() == "HREF") {
                     const char *value = q + name.length;
                     while (*value == ' ' || *value == '=' || *value == '"')
@@ -131,7 +132,7 @@ void StripTags(char *text, WebPageState &state)
                     }
                 }
             } else if ((c == 'S' || c == 's') && inFrame) {
-                if (Name(q, " =>").view() == "SRC") {
+                if (Name(q, true).view() == "SRC") {
                     if (const char *quote = std::strchr(q, '"'))
                         state.FrameSources.push_back(valueAt(quote + 1, "\"", kFrameSourceLimit));
                 }
@@ -140,7 +141,7 @@ void StripTags(char *text, WebPageState &state)
         }
         if (c == '<') {
             inTag = true;
-            const Name name(q, " >");
+            const Name name(q, false);
             const char next = q[name.length];
             const std::string_view tag = name.view();
             if (tag == "<A" && next == ' ') {
@@ -171,26 +172,29 @@ void StripTags(char *text, WebPageState &state)
 bool CheckAllSpaces(const char *text, int length, std::string &result)
 {
     result.clear();
+    const std::size_t textLength = std::strlen(text);
     try {
-        result.reserve(std::size_t(length) * 2 + 1);
+        result.resize(std::max(std::size_t(length), textLength) * 2 + 1);
     } catch (const std::bad_alloc &) {
         return false;
     }
+    char *out = result.data();
     bool lastWasSpace = false;
     for (const char *p = text; *p; ++p) {
         const char c = *p;
         if (c == ' ' || c == '\r' || c == '\n') {
             if (!lastWasSpace) {
-                result += c;
+                *out++ = c;
                 if (c == '\r')
-                    result += '\n';
+                    *out++ = '\n';
                 lastWasSpace = true;
             }
         } else {
-            result += c;
+            *out++ = c;
             lastWasSpace = false;
         }
     }
+    result.resize(std::size_t(out - result.data()));
     return true;
 }
 
