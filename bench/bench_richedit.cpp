@@ -1,11 +1,10 @@
 // Loading a 5 MB QEL-WINDOWS text and 5 MB RTF documents (one of them with 20 pictures) into the
 // rich-edit control, offscreen.
+#include "bench/offscreenapplication.h"
 #include "picturertf.h"
 #include "platform/richeditcontrol.h"
 #include "richtext/richdocument.h"
 #include "richtext/rtfwriter.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -20,18 +19,6 @@ constexpr std::size_t kDocumentSize = 5 * 1024 * 1024;
 
 // "Tiếng Việt có dấu, được viết bằng bảng mã QEL-WINDOWS." in QEL-WINDOWS bytes.
 constexpr char kSentence[] = "Ti\x89ng Vi\x8Ct c\xF3 d\xC3u, \xC7\xDC\xAE" "c vi\x89t b\xA2ng b\xE4ng m\xE3 QEL-WINDOWS. ";
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_richedit";
-    static char *argv[] = {name, nullptr};
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit it would outlive Qt's own process-wide objects.
-    new QApplication(argc, argv);
-}
 
 std::string qelWindowsText()
 {
@@ -64,7 +51,7 @@ std::string rtfDocument()
 void loadInto(benchmark::State &state, RichEditControl::StreamFormat format, const std::string &data,
               bool layOut = false)
 {
-    ensureApplication();
+    quorvane::bench::ensureOffscreenApplication();
     RichEditControl control;
     control.resize(800, 600);
     control.show();
@@ -124,7 +111,7 @@ BENCHMARK(BM_OpenRtfWithPicturesToFirstPaint)->Unit(benchmark::kMillisecond)->It
 void BM_FaceChangeWholeDocument(benchmark::State &state)
 {
     static const std::string text = qelWindowsText();
-    ensureApplication();
+    quorvane::bench::ensureOffscreenApplication();
     RichEditControl control;
     control.resize(800, 600);
     control.show();
@@ -145,7 +132,7 @@ BENCHMARK(BM_FaceChangeWholeDocument)->Unit(benchmark::kMillisecond)->Iterations
 void BM_WholeTextOut(benchmark::State &state)
 {
     static const std::string text = qelWindowsText();
-    ensureApplication();
+    quorvane::bench::ensureOffscreenApplication();
     RichEditControl control;
     control.streamIn(RichEditControl::StreamFormat::Text, text, false);
     for (auto _ : state)

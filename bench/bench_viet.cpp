@@ -1,13 +1,12 @@
 // "AutoDetect Format" on a 4095-character document, and a 1 MB document converted to VIQR and
 // back to QEL-WINDOWS through the encoding commands, offscreen.
+#include "bench/offscreenapplication.h"
 #include "encoding/encodingmanager.h"
 #include "platform/richeditcontrol.h"
 #include "viet/encodingcommands.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/vietsettings.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -19,16 +18,6 @@ using namespace quorvane;
 
 // "Tiếng Việt có dấu, được viết bằng bảng mã QEL-WINDOWS." in QEL-WINDOWS bytes.
 constexpr char kSentence[] = "Ti\x89ng Vi\x8Ct c\xF3 d\xC3u, \xC7\xDC\xAE" "c vi\x89t b\xA2ng b\xE4ng m\xE3 QEL-WINDOWS. ";
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_viet";
-    static char *argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    (void)offscreen;
-}
 
 std::string qelWindowsText(std::size_t size)
 {
@@ -61,7 +50,7 @@ struct Commands {
 
 void BM_AutoDetect4095(benchmark::State &benchState)
 {
-    ensureApplication();
+    bench::ensureOffscreenApplication();
     Commands c(4095);
     for (auto _ : benchState) {
         c.commands.OnAutoDetect();
@@ -74,7 +63,7 @@ BENCHMARK(BM_AutoDetect4095)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertToViqrAndBack1MB(benchmark::State &benchState)
 {
-    ensureApplication();
+    bench::ensureOffscreenApplication();
     Commands c(1024 * 1024);
     for (auto _ : benchState) {
         if (!c.commands.ConvertDocument(qel::ENC_VIQR) || !c.commands.ConvertDocument(qel::ENC_QELWIN))

@@ -1,5 +1,7 @@
 // The four markup passes over a 64,000-byte page, and "Read Web Page" of a 64,000-byte
 // VNI-WINDOWS page from a loopback server to the text shown in QEL-WINDOWS, offscreen.
+#include "bench/offscreenapplication.h"
+#include "tests/support/recordingmessageline.h"
 #include "tests/web/serverprocess.h"
 
 #include "encoding/encodingmanager.h"
@@ -10,8 +12,6 @@
 #include "viet/vietsettings.h"
 #include "web/core/markuppasses.h"
 #include "web/webcommands.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -55,24 +55,9 @@ void BM_MarkupPasses(benchmark::State &state)
 }
 BENCHMARK(BM_MarkupPasses);
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_web";
-    static char *argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    (void)offscreen;
-}
-
-class NoMessageLine final : public MessageLine {
-public:
-    void showMessageText(const QString &) override {}
-};
-
 void BM_OpenWebPage(benchmark::State &state)
 {
-    ensureApplication();
+    bench::ensureOffscreenApplication();
     for (const char *name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
         ::unsetenv(name);
     qel::web::test::TemporaryFolder pages;
@@ -82,7 +67,7 @@ void BM_OpenWebPage(benchmark::State &state)
         state.SkipWithError("no python3 http.server");
         return;
     }
-    NoMessageLine messageLine;
+    test::RecordingMessageLine messageLine;
     qel::CEncodingManager manager;
     VietSettings settings{manager};
     EncodingState encodingState;

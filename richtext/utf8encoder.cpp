@@ -2,29 +2,11 @@
 #include "richtext/utf8encoder.h"
 
 #include "richtext/bytecharacter.h"
+#include "richtext/utf8sequence.h"
 
 #include "encoding/letters.h"
 
 namespace qel::rt {
-namespace {
-
-// Appends the UTF-8 form of `cp` (letters and Windows-1252 characters: at most U+FFFF).
-void appendUtf8(char32_t cp, std::string &output)
-{
-    if (cp < 0x80) {
-        output += char(cp);
-    } else if (cp < 0x800) {
-        output += char(0xC0 | (cp >> 6));
-        output += char(0x80 | (cp & 0x3F));
-    } else {
-        output += char(0xE0 | (cp >> 12));
-        output += char(0x80 | ((cp >> 6) & 0x3F));
-        output += char(0x80 | (cp & 0x3F));
-    }
-}
-
-} // namespace
-
 CUtf8Encoder::CUtf8Encoder(qel::VietEncoding source)
 {
     for (int byte = 0; byte < 256; ++byte) {
@@ -32,7 +14,7 @@ CUtf8Encoder::CUtf8Encoder(qel::VietEncoding source)
         const char32_t cp = letter == qel::kNoLetter ? byteCharacter(std::uint8_t(byte))
                                                      : qel::letterCodePoint(letter);
         std::string utf8;
-        appendUtf8(cp, utf8);
+        appendUtf8Sequence(cp, utf8);
         Sequence &sequence = m_sequences[byte];
         sequence.length = static_cast<unsigned char>(utf8.size());
         utf8.copy(sequence.bytes, utf8.size());

@@ -1,4 +1,5 @@
-// Decoding of one UTF-8 sequence, strict as the Unicode standard defines well-formed UTF-8.
+// One UTF-8 sequence: decoding it, strict as the Unicode standard defines well-formed UTF-8, and
+// writing it.
 #include "richtext/utf8sequence.h"
 
 namespace qel::rt {
@@ -41,6 +42,25 @@ int decodeUtf8Sequence(const unsigned char *p, std::size_t n, char32_t &cp)
         cp = (cp << 6) | (c & 0x3F);
     }
     return length;
+}
+
+void appendUtf8Sequence(char32_t cp, std::string &output)
+{
+    if (cp < 0x80) {
+        output += char(cp);
+    } else if (cp < 0x800) {
+        output += char(0xC0 | (cp >> 6));
+        output += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        output += char(0xE0 | (cp >> 12));
+        output += char(0x80 | ((cp >> 6) & 0x3F));
+        output += char(0x80 | (cp & 0x3F));
+    } else {
+        output += char(0xF0 | (cp >> 18));
+        output += char(0x80 | ((cp >> 12) & 0x3F));
+        output += char(0x80 | ((cp >> 6) & 0x3F));
+        output += char(0x80 | (cp & 0x3F));
+    }
 }
 
 } // namespace qel::rt

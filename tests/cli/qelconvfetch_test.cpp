@@ -11,17 +11,8 @@
 namespace qelconv {
 namespace {
 
-using qel::web::test::ServerProcess;
-using qel::web::test::TemporaryFolder;
-
-std::vector<std::string> sampleLines(const char *encoding)
-{
-    std::ifstream file(std::string(QUORVANE_SAMPLES "/vietnamese.") + encoding + ".txt", std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
-}
+using qel::web::test::LoopbackServers;
+using qel::web::test::sampleLines;
 
 std::string firstWord(const std::string &line)
 {
@@ -32,42 +23,19 @@ class QelconvFetch : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        for (const char *name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
-            ::unsetenv(name);
-        pages = new TemporaryFolder;
         const auto vni = sampleLines("vniwin");
-        pages->write("vni.htm", "<title>" + vni[0] + "</title>\n" + vni[2] + "\n<a href=\"sub/next.htm\">" + firstWord(vni[0])
-                                    + "</a> <a href=\"mailto:a@b.vn\">mail</a> <a href=\"/top.htm\">Top</a>");
-        pages->write("english.htm", "<p>Caf\xE9 \x93quoted\x94</p>");
-        files = new ServerProcess(ServerProcess::fileServer(pages->path()));
-        logs = new TemporaryFolder;
-        scripted = new ServerProcess(ServerProcess::scriptedServer(logs->path() + "/log"));
+        servers = std::make_unique<LoopbackServers>(std::vector<std::pair<std::string, std::string>>{
+            {"vni.htm", "<title>" + vni[0] + "</title>\n" + vni[2] + "\n<a href=\"sub/next.htm\">" + firstWord(vni[0])
+                            + "</a> <a href=\"mailto:a@b.vn\">mail</a> <a href=\"/top.htm\">Top</a>"},
+            {"english.htm", "<p>Caf\xE9 \x93quoted\x94</p>"}});
     }
-    static void TearDownTestSuite()
-    {
-        delete scripted;
-        delete files;
-        delete logs;
-        delete pages;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(files->running());
-        ASSERT_TRUE(scripted->running());
-    }
-    static std::string page(const std::string &path) { return files->origin() + path; }
+    static void TearDownTestSuite() { servers.reset(); }
+    void SetUp() override { ASSERT_TRUE(servers->running()); }
+    static std::string page(const std::string &path) { return servers->page(path); }
     static std::string header(const std::string &url) { return "URL: " + url + "\n-------------\n"; }
 
-    static TemporaryFolder *pages;
-    static TemporaryFolder *logs;
-    static ServerProcess *files;
-    static ServerProcess *scripted;
+    static inline std::unique_ptr<LoopbackServers> servers;
 };
-
-TemporaryFolder *QelconvFetch::pages = nullptr;
-TemporaryFolder *QelconvFetch::logs = nullptr;
-ServerProcess *QelconvFetch::files = nullptr;
-ServerProcess *QelconvFetch::scripted = nullptr;
 
 TEST_F(QelconvFetch, PrintsAVietnamesePageInAnyEncoding)
 {
@@ -119,7 +87,7 @@ TEST_F(QelconvFetch, ReportsTheReadersMessagesAndFails)
     const Case cases[] = {
         {page("/missing.htm"), "qelconv: Web site not found.\n"},
         {"ftp://127.0.0.1/", "qelconv: Error: can only use URLs beginning with http://\n"},
-        {scripted->origin() + "/denied", "qelconv: HTTP_STATUS_DENIED\nqelconv: Access denied: Invalid password\n"},
+        {servers->script("/denied"), "qelconv: HTTP_STATUS_DENIED\nqelconv: Access denied: Invalid password\n"},
     };
     for (const Case &c : cases) {
         const test::ProcessResult result = test::runQelconv({"fetch", c.url});

@@ -1,6 +1,7 @@
 // The encoding commands on a real rich-edit control: conversion through temporary files with
 // every failure, detection, next guess and paste with detection.
 #include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingmessageline.h"
 
 #include "encoding/encodingmanager.h"
 #include "platform/dialogrunner.h"
@@ -43,12 +44,6 @@ QByteArray sample(const char *encoding)
     return file.readAll();
 }
 
-class RecordingMessageLine final : public MessageLine {
-public:
-    void showMessageText(const QString &text) override { shown << text; }
-    QStringList shown;
-};
-
 class EncodingCommandsTest : public ::testing::Test {
 public:
     void SetUp() override
@@ -90,7 +85,7 @@ public:
     QTemporaryDir temporaryFolder;
     QByteArray previousTmp;
     test::RecordingMessageBoxes boxes;
-    RecordingMessageLine messageLine;
+    test::RecordingMessageLine messageLine;
     CEncodingManager manager;
     VietSettings settings{manager};
     EncodingState state;

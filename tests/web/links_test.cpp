@@ -1,12 +1,12 @@
 // Link normalisation and resolution, the Links command's join, and the conversion of texts.
 #include "web/core/links.h"
 
+#include "serverprocess.h"
+
 #include "encoding/encodingmanager.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace qel::web {
 namespace {
@@ -103,21 +103,13 @@ TEST(JoinToCurrent, JoinsRelativeNamesOnly)
     EXPECT_EQ(JoinToCurrent("http://h.vn", "HTTP://o.vn/"), "http://h.vn/HTTP://o.vn/");
 }
 
-std::string firstLine(const char *encoding)
-{
-    std::ifstream file(std::string(QUORVANE_SAMPLES "/vietnamese.") + encoding + ".txt", std::ios::binary);
-    std::string line;
-    std::getline(file, line);
-    return line;
-}
-
 TEST(ConvertLinkTexts, ConvertsTextsAndKeepsPlaceholders)
 {
     CEncodingManager manager;
     WebPageState state;
-    state.LinkTexts = {firstLine("vniwin"), kP, ""};
+    state.LinkTexts = {test::sampleLines("vniwin")[0], kP, ""};
     ConvertLinkTexts(state, manager, ENC_VNIWIN);
-    EXPECT_EQ(state.LinkTexts, (std::vector<std::string>{firstLine("qelwin"), kP, ""}));
+    EXPECT_EQ(state.LinkTexts, (std::vector<std::string>{test::sampleLines("qelwin")[0], kP, ""}));
 }
 
 } // namespace

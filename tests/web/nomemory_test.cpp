@@ -50,11 +50,8 @@ TEST(CheckAllSpaces, ReportsAnAllocationFailure)
 
 TEST(ReadWebPage, FailsWithTheMessageWhenSpacesCannotBeAllocated)
 {
-    for (const char *name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
-        ::unsetenv(name);
-    test::TemporaryFolder folder;
-    test::ServerProcess server(test::ServerProcess::scriptedServer(folder.path() + "/log"));
-    ASSERT_TRUE(server.running());
+    const test::LoopbackServers servers({});
+    ASSERT_TRUE(servers.running());
     WebPageState state;
     test::RecordingHost host;
     WebReader reader(state, host);
@@ -63,7 +60,7 @@ TEST(ReadWebPage, FailsWithTheMessageWhenSpacesCannotBeAllocated)
     int length = 0;
     {
         const FailLargeAllocations failing(40001);
-        length = reader.ReadWebPage(server.origin() + "/big/20000", buffer.data(), kDocumentBufferSize);
+        length = reader.ReadWebPage(servers.script("/big/20000"), buffer.data(), kDocumentBufferSize);
     }
     EXPECT_EQ(length, -1);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Mem allocation error in CheckAllSpaces"});

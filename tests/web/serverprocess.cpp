@@ -1,4 +1,4 @@
-// Servers the web tests start on the loopback interface.
+// What the web tests share: servers on the loopback interface, folders, the sample text.
 #include "serverprocess.h"
 
 #include <cstdio>
@@ -99,6 +99,41 @@ std::string TemporaryFolder::write(const std::string &name, const std::string &b
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
+}
+
+void clearProxies()
+{
+    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        ::unsetenv(name);
+}
+
+namespace {
+
+// The folder of pages, written before the file server starts over it.
+const TemporaryFolder &withPages(const TemporaryFolder &folder,
+                                 const std::vector<std::pair<std::string, std::string>> &pages)
+{
+    clearProxies();
+    for (const auto &[name, bytes] : pages)
+        folder.write(name, bytes);
+    return folder;
+}
+
+} // namespace
+
+LoopbackServers::LoopbackServers(const std::vector<std::pair<std::string, std::string>> &pageFiles)
+    : files(ServerProcess::fileServer(withPages(pages, pageFiles).path()))
+    , scripted(ServerProcess::scriptedServer(logs.path() + "/requests.log"))
+{
+}
+
+std::vector<std::string> sampleLines(const char *encoding)
+{
+    std::ifstream file(std::string(QUORVANE_SAMPLES "/vietnamese.") + encoding + ".txt", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 std::string readFile(const std::string &path)

@@ -1,4 +1,5 @@
-// Servers the web tests start on the loopback interface, stopped by their process id.
+// What the web tests share: servers on the loopback interface (stopped by their process id),
+// private folders and the sample text.
 #pragma once
 
 #include <string>
@@ -43,6 +44,31 @@ public:
 private:
     std::string m_path;
 };
+
+// The two servers a test suite of the web reader reads from: python's http.server over a folder
+// of pages the suite gives, and the scripted server, which logs each request head to log().
+// Proxies named by the environment are cleared first: loopback requests go straight out.
+class LoopbackServers {
+public:
+    explicit LoopbackServers(const std::vector<std::pair<std::string, std::string>> &pages);
+
+    bool running() const { return files.running() && scripted.running(); }
+    // Addresses on the file server and on the scripted server.
+    std::string page(const std::string &path) const { return files.origin() + path; }
+    std::string script(const std::string &path) const { return scripted.origin() + path; }
+    std::string log() const { return logs.path() + "/requests.log"; }
+
+    TemporaryFolder pages;
+    TemporaryFolder logs;
+    ServerProcess files;
+    ServerProcess scripted;
+};
+
+// Clears the proxy variables of the environment.
+void clearProxies();
+
+// The lines of the checked-in sample text in `encoding` ("vniwin", "utf8"...).
+std::vector<std::string> sampleLines(const char *encoding);
 
 // The text of a file, empty when it cannot be read.
 std::string readFile(const std::string &path);

@@ -4,6 +4,7 @@
 #include "serverprocess.h"
 
 #include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingmessageline.h"
 #include "tests/support/rundialogs.h"
 
 #include "encoding/encodingmanager.h"
@@ -38,18 +39,10 @@ namespace quorvane {
 namespace {
 
 using namespace qel;
-using web::test::ServerProcess;
+using web::test::LoopbackServers;
+using web::test::sampleLines;
 using web::test::TemporaryFolder;
 using Strings = std::vector<std::string>;
-
-std::vector<std::string> sampleLines(const char *encoding)
-{
-    std::ifstream file(std::string(QUORVANE_SAMPLES "/vietnamese.") + encoding + ".txt", std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // A page of the sample text in `encoding`, and the text the reader leaves of it.
 std::string samplePage(const char *encoding)
@@ -65,40 +58,20 @@ std::string sampleText(const char *encoding)
     return lines[0] + "\n" + lines[2] + "\n" + lines[0].substr(0, lines[0].find(' ')) + "\n";
 }
 
-class RecordingMessageLine final : public MessageLine {
-public:
-    void showMessageText(const QString &) override {}
-};
-
 class WebCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        for (const char *name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
-            ::unsetenv(name);
-        pages = new TemporaryFolder;
-        pages->write("vni.htm", samplePage("vniwin"));
-        pages->write("qel.htm", samplePage("qelwin"));
-        pages->write("english.htm", "<title>Plain</title>Nothing Vietnamese here.\n<a href=\"x.htm\">Go</a>\n");
-        pages->write("utf8.htm", "<meta charset=\"utf-8\">" + samplePage("utf8"));
-        files = new ServerProcess(ServerProcess::fileServer(pages->path()));
-        logs = new TemporaryFolder;
-        scripted = new ServerProcess(ServerProcess::scriptedServer(logs->path() + "/log"));
+        servers = std::make_unique<LoopbackServers>(std::vector<std::pair<std::string, std::string>>{
+            {"vni.htm", samplePage("vniwin")},
+            {"qel.htm", samplePage("qelwin")},
+            {"english.htm", "<title>Plain</title>Nothing Vietnamese here.\n<a href=\"x.htm\">Go</a>\n"},
+            {"utf8.htm", "<meta charset=\"utf-8\">" + samplePage("utf8")}});
     }
-    static void TearDownTestSuite()
-    {
-        delete scripted;
-        delete files;
-        delete logs;
-        delete pages;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(files->running());
-        ASSERT_TRUE(scripted->running());
-    }
+    static void TearDownTestSuite() { servers.reset(); }
+    void SetUp() override { ASSERT_TRUE(servers->running()); }
 
-    static std::string page(const std::string &path) { return files->origin() + path; }
+    static std::string page(const std::string &path) { return servers->page(path); }
     static std::string header(const std::string &url) { return "URL: " + url + "\n-------------\n"; }
 
     void setText(const std::string &bytes)
@@ -134,13 +107,10 @@ protected:
                                              temporary.path() + "/Quorvane Favorites");
     }
 
-    static TemporaryFolder *pages;
-    static TemporaryFolder *logs;
-    static ServerProcess *files;
-    static ServerProcess *scripted;
+    static inline std::unique_ptr<LoopbackServers> servers;
     TemporaryFolder temporary;
     test::RecordingMessageBoxes boxes;
-    RecordingMessageLine messageLine;
+    test::RecordingMessageLine messageLine;
     CEncodingManager manager;
     VietSettings settings{manager};
     EncodingState state;
@@ -150,11 +120,6 @@ protected:
     bool mayReplace = true;
     std::unique_ptr<WebCommands> web = makeCommands();
 };
-
-TemporaryFolder *WebCommandsTest::pages = nullptr;
-TemporaryFolder *WebCommandsTest::logs = nullptr;
-ServerProcess *WebCommandsTest::files = nullptr;
-ServerProcess *WebCommandsTest::scripted = nullptr;
 
 TEST_F(WebCommandsTest, ShowsAVietnamesePageInQelWindows)
 {
@@ -210,9 +175,9 @@ TEST_F(WebCommandsTest, KeepingTheDocumentReadsNothing)
 {
     setText("unsaved\n");
     mayReplace = false;
-    EXPECT_FALSE(web->OpenWebPage(scripted->origin() + "/target.htm"));
+    EXPECT_FALSE(web->OpenWebPage(servers->script("/target.htm")));
     EXPECT_EQ(text(), "unsaved\n");
-    EXPECT_EQ(web::test::readFile(logs->path() + "/log"), "");
+    EXPECT_EQ(web::test::readFile(servers->log()), "");
 }
 
 TEST_F(WebCommandsTest, AsksForCredentialsThroughTheDialogInterface)
@@ -226,10 +191,10 @@ TEST_F(WebCommandsTest, AsksForCredentialsThroughTheDialogInterface)
         password->setText(QStringLiteral("s3cret"));
         return int(QDialog::Accepted);
     });
-    ASSERT_TRUE(web->OpenWebPage(scripted->origin() + "/denied"));
+    ASSERT_TRUE(web->OpenWebPage(servers->script("/denied")));
     EXPECT_EQ(titles, QStringList{QStringLiteral("Enter Network Password")});
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("HTTP_STATUS_DENIED")});
-    EXPECT_EQ(text(), header(scripted->origin() + "/denied") + "InsideWelcome in");
+    EXPECT_EQ(text(), header(servers->script("/denied")) + "InsideWelcome in");
 }
 
 TEST_F(WebCommandsTest, ReadWebPageOffersTheHistoryAndReadsTheChoice)
@@ -363,7 +328,7 @@ TEST_F(WebCommandsTest, ClosingAWindowDuringATransferAbandonsItAndClosesAfterwar
         window.close();
         closedDuringRead = window.isVisible();
     });
-    EXPECT_FALSE(web->OpenWebPage(scripted->origin() + "/stall"));
+    EXPECT_FALSE(web->OpenWebPage(servers->script("/stall")));
     EXPECT_TRUE(closedDuringRead);
     EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_TRUE(window.isVisible());

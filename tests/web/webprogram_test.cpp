@@ -15,33 +15,21 @@
 namespace quorvane {
 namespace {
 
-using qel::web::test::ServerProcess;
-using qel::web::test::TemporaryFolder;
+using qel::web::test::LoopbackServers;
 
 class WebInProgram : public test::StartedProgram {
 protected:
     static void SetUpTestSuite()
     {
-        for (const char *name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
-            ::unsetenv(name);
-        pages = new TemporaryFolder;
-        pages->write("page.htm", "<title>Page</title>The page.\n");
-        server = new ServerProcess(ServerProcess::fileServer(pages->path()));
+        servers = std::make_unique<LoopbackServers>(
+            std::vector<std::pair<std::string, std::string>>{{"page.htm", "<title>Page</title>The page.\n"}});
     }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        delete pages;
-    }
-    std::string url() const { return server->origin() + "/page.htm"; }
+    static void TearDownTestSuite() { servers.reset(); }
+    std::string url() const { return servers->page("/page.htm"); }
     WebCommands &web() const { return *view()->webCommands(); }
 
-    static TemporaryFolder *pages;
-    static ServerProcess *server;
+    static inline std::unique_ptr<LoopbackServers> servers;
 };
-
-TemporaryFolder *WebInProgram::pages = nullptr;
-ServerProcess *WebInProgram::server = nullptr;
 
 TEST_F(WebInProgram, TheFourCommandsAreThere)
 {
@@ -55,7 +43,7 @@ TEST_F(WebInProgram, TheFourCommandsAreThere)
 
 TEST_F(WebInProgram, APageBecomesAnUntitledTextDocumentAfterTheQuestion)
 {
-    ASSERT_TRUE(server->running());
+    ASSERT_TRUE(servers->running());
     const QString path = openAndEdit();
     boxes.answers = {MessageAnswer::No};
     ASSERT_TRUE(web().OpenWebPage(url()));
@@ -70,7 +58,7 @@ TEST_F(WebInProgram, APageBecomesAnUntitledTextDocumentAfterTheQuestion)
 
 TEST_F(WebInProgram, CancellingTheQuestionKeepsTheDocument)
 {
-    ASSERT_TRUE(server->running());
+    ASSERT_TRUE(servers->running());
     openAndEdit();
     boxes.answers = {MessageAnswer::Cancel};
     EXPECT_FALSE(web().OpenWebPage(url()));

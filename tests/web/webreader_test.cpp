@@ -14,60 +14,47 @@ namespace qel::web {
 namespace {
 
 using test::RecordingHost;
+using test::LoopbackServers;
 using test::ServerProcess;
 using test::TemporaryFolder;
 using Strings = std::vector<std::string>;
 
 constexpr const char *kHttpOnly = "Error: can only use URLs beginning with http://";
 
-// Loopback requests never go through a proxy the environment may name.
-void noProxies()
+std::vector<std::pair<std::string, std::string>> pages()
 {
-    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        ::unsetenv(name);
+    std::vector<std::pair<std::string, std::string>> pages{
+        {"page.htm", "<html><head><title>A page</title><script>var x = '<b>';</script></head>\r\n"
+                     "<body><p>First   line</p>\r\n\r\n<p>Second <a href=\"next.htm\">Next</a>"
+                     " <a href=\"/top.htm#t\">Top!</a> <a href=\"mailto:me@h.vn\">Mail</a></p></body>"},
+        {"site/index.html", "<title>Frames</title><frameset><frame src=\"one.htm\"><frame src=\"one.htm\">"
+                            "<frame src=\"two.htm\"></frameset>"},
+        {"site/one.htm", "One <a href=\"a.htm\">A</a>"},
+        {"site/two.htm", "<title>Two</title>Two<frame src=\"one.htm\"><a href=\"b.htm\">B</a>"},
+        {"broken/index.html", "<frame src=\"missing.htm\">"},
+    };
+    std::string many;
+    for (int i = 1; i <= 20; ++i) {
+        many += "<frame src=\"f" + std::to_string(i) + ".htm\">";
+        pages.emplace_back("many/f" + std::to_string(i) + ".htm", "F" + std::to_string(i) + ";");
+    }
+    pages.emplace_back("many/index.html", many);
+    return pages;
 }
 
 class WebReaderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        noProxies();
-        pages = new TemporaryFolder;
-        pages->write("page.htm", "<html><head><title>A page</title><script>var x = '<b>';</script></head>\r\n"
-                                 "<body><p>First   line</p>\r\n\r\n<p>Second <a href=\"next.htm\">Next</a>"
-                                 " <a href=\"/top.htm#t\">Top!</a> <a href=\"mailto:me@h.vn\">Mail</a></p></body>");
-        pages->write("site/index.html", "<title>Frames</title><frameset><frame src=\"one.htm\"><frame src=\"one.htm\">"
-                                        "<frame src=\"two.htm\"></frameset>");
-        pages->write("site/one.htm", "One <a href=\"a.htm\">A</a>");
-        pages->write("site/two.htm", "<title>Two</title>Two<frame src=\"one.htm\"><a href=\"b.htm\">B</a>");
-        pages->write("broken/index.html", "<frame src=\"missing.htm\">");
-        std::string many;
-        for (int i = 1; i <= 20; ++i) {
-            many += "<frame src=\"f" + std::to_string(i) + ".htm\">";
-            pages->write("many/f" + std::to_string(i) + ".htm", "F" + std::to_string(i) + ";");
-        }
-        pages->write("many/index.html", many);
-        files = new ServerProcess(ServerProcess::fileServer(pages->path()));
-        logFolder = new TemporaryFolder;
-        scripted = new ServerProcess(ServerProcess::scriptedServer(logFolder->path() + "/requests.log"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete scripted;
-        delete files;
-        delete logFolder;
-        delete pages;
-    }
+    static void SetUpTestSuite() { servers = std::make_unique<LoopbackServers>(pages()); }
+    static void TearDownTestSuite() { servers.reset(); }
     void SetUp() override
     {
-        ASSERT_TRUE(files->running());
-        ASSERT_TRUE(scripted->running());
+        ASSERT_TRUE(servers->running());
         std::remove(log().c_str());
     }
 
-    static std::string log() { return logFolder->path() + "/requests.log"; }
-    static std::string page(const std::string &path) { return files->origin() + path; }
-    static std::string script(const std::string &path) { return scripted->origin() + path; }
+    static std::string log() { return servers->log(); }
+    static std::string page(const std::string &path) { return servers->page(path); }
+    static std::string script(const std::string &path) { return servers->script(path); }
 
     // ReadWebPage of `url` into a buffer of `capacity`: the text, or "<failed>".
     std::string read(const std::string &url, int capacity = kDocumentBufferSize)
@@ -80,19 +67,11 @@ protected:
         return std::string(buffer.data(), std::size_t(length));
     }
 
-    static TemporaryFolder *pages;
-    static TemporaryFolder *logFolder;
-    static ServerProcess *files;
-    static ServerProcess *scripted;
+    static inline std::unique_ptr<LoopbackServers> servers;
     WebPageState state;
     RecordingHost host;
     WebReader reader{state, host};
 };
-
-TemporaryFolder *WebReaderTest::pages = nullptr;
-TemporaryFolder *WebReaderTest::logFolder = nullptr;
-ServerProcess *WebReaderTest::files = nullptr;
-ServerProcess *WebReaderTest::scripted = nullptr;
 
 TEST_F(WebReaderTest, ReadsAPageIntoTheDocumentText)
 {
@@ -306,7 +285,7 @@ class HttpsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        noProxies();
+        test::clearProxies();
         ASSERT_TRUE(test::makeCertificate(folder.path()));
         server = std::make_unique<ServerProcess>(ServerProcess::scriptedServer(
             folder.path() + "/requests.log", folder.path() + "/cert.pem", folder.path() + "/key.pem"));

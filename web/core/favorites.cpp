@@ -21,20 +21,6 @@ namespace {
 constexpr std::string_view kExtension = ".url";
 constexpr std::string_view kForbidden = "/\\:*?\"<>|";
 
-void appendUtf8(char32_t cp, std::string &out)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
 // Writes `bytes` to a new file in `folder` and renames it to `name`: the old file stays whole
 // until the new one is on disk. An empty string on success, else the system's reason.
 std::string writeAtomically(const std::string &folder, const std::string &name, const std::string &bytes)
@@ -118,7 +104,7 @@ std::string FavoriteFileName(std::string_view title)
     for (const char c : title.substr(0, kTitleFileNameLimit)) {
         const auto byte = static_cast<unsigned char>(c);
         const bool forbidden = byte < 0x20 || byte == 0x7F || kForbidden.find(c) != std::string_view::npos;
-        appendUtf8(forbidden ? U'_' : ansi.decode(byte), name);
+        qel::rt::appendUtf8Sequence(forbidden ? U'_' : ansi.decode(byte), name);
     }
     return name + std::string(kExtension);
 }

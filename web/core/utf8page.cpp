@@ -3,7 +3,6 @@
 
 #include "richtext/utf8decoder.h"
 #include "richtext/utf8sequence.h"
-#include "web/core/urlparts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,25 +21,6 @@ struct NamedEntity {
 constexpr NamedEntity kNamedEntities[] = {
     {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"nbsp", U'\u00A0'}, {"apos", U'\''},
 };
-
-void appendUtf8(char32_t cp, std::string &out)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
 
 // Whether `text` has "charset", optional blanks, "=", optional blanks and quotes, then "utf-8"
 // or "utf8", letters compared without regard to case.
@@ -134,7 +114,7 @@ std::string DecodeEntities(std::string_view text)
         char32_t character = 0;
         std::size_t length = 0;
         if (text[i] == '&' && decodeReference(text.substr(i, 12), character, length)) {
-            appendUtf8(character, result);
+            qel::rt::appendUtf8Sequence(character, result);
             i += length;
         } else {
             result += text[i++];
