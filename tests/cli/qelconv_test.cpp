@@ -376,6 +376,9 @@ TEST(QelconvErrors, ReadOnlyFolderLeavesTheTargetAlone)
         {"convert", "-f", "viscii", "-t", "tcvn", "-o", (dir / "ro" / "target.txt").string(),
          (dir / "in.txt").string()},
         unprivileged());
+    // In a checkout that only its owner may enter (a home folder), nobody cannot start qelconv.
+    if (run.exitCode == 127)
+        GTEST_SKIP() << "qelconv cannot be started as nobody from this checkout";
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
     EXPECT_EQ(readFile(dir / "ro" / "target.txt"), "precious");
