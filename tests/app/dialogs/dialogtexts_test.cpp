@@ -28,6 +28,10 @@
 #include "viet/generalsettingsdialog.h"
 #include "viet/setencodingformatdialog.h"
 #include "viet/vietsettings.h"
+#include "web/core/webpagestate.h"
+#include "web/credentialsdialog.h"
+#include "web/readwebpagedialog.h"
+#include "web/weblinksdialog.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -61,6 +65,13 @@ struct Context {
                             "Th\u01b0 m\u1eddi h\u1ecdp"}};
         session.HeadersReceived = 1;
         return session;
+    }();
+    qel::web::WebPageState web = [] {
+        qel::web::WebPageState state;
+        state.SiteHistory = {{"Welcome to Qelmark", state.CurrentUrl}};
+        state.LinkTexts = {"Trang ch\xF9"};
+        state.LinkUrls = {"http://quorvane.example/index.htm"};
+        return state;
     }();
 };
 
@@ -118,6 +129,10 @@ const DialogRow kDialogs[] = {
          return std::make_unique<CMailConnectDlg>([](const QString &, int, const QString &, QString &, QWidget *) {});
      }},
     {"mailbox", [](Context &c) { return std::make_unique<CMailboxDlg>(c.mail, [](int) {}); }},
+    {"read_web_page", [](Context &c) { return std::make_unique<ReadWebPageDialog>(c.web); }},
+    {"web_links", [](Context &c) { return std::make_unique<WebLinksDialog>(c.web); }},
+    {"web_credentials",
+     [](Context &) { return std::make_unique<CredentialsDialog>(QStringLiteral("quorvane.example")); }},
     {"about", [](Context &) { return std::make_unique<CAboutWindow>(QList<QFont>{}); }},
     {"splash",
      [](Context &) {
