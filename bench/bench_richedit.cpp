@@ -93,7 +93,7 @@ BENCHMARK(BM_LoadRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
 // round would find them decoded already.
 void BM_OpenRtfWithPicturesToFirstPaint(benchmark::State &state)
 {
-    ensureApplication();
+    quorvane::bench::ensureOffscreenApplication();
     static const std::string rtf = bench::pictureRtf();
     RichEditControl control;
     control.resize(800, 600);
