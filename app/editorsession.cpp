@@ -134,7 +134,7 @@ MailLinks EditorSession::mailLinks(CEditorApp &app, CMainFrame &frame)
     links.encodingState = &m_encodingState;
     links.messageLine = &frame;
     links.saveModified = [this] { return m_doc && m_doc->SaveModified(); };
-    links.showText = [this](const QByteArray &bytes) { return m_doc && m_doc->ReplaceWithUntitledText(bytes); };
+    links.showText = [this](const QByteArray &bytes) { return m_doc && m_doc->ReplaceWithUntitledText(bytes, false); };
     links.compose = [](const QString &body) { return MailComposer::find().compose(body); };
     if (const SettingsStore *store = app.settingsStore())
         links.popOptions.caFile = store->readString(QStringLiteral("Mail"), QStringLiteral("CAFile")).value_or(QString());
