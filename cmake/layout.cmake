@@ -23,6 +23,9 @@ function(quorvane_module target)
   if(ARGC GREATER 1)
     string(APPEND dir /${ARGV1})
   endif()
-  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${dir})
+  # It finds the shared libraries of lib/quorvane/ (the system services) from its own folder.
+  file(RELATIVE_PATH to_modules /${dir} /${QUORVANE_MODULE_DIR})
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${dir}
+    INSTALL_RPATH "$ORIGIN/${to_modules}")
   install(TARGETS ${target} LIBRARY DESTINATION ${dir})
 endfunction()

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -127,7 +128,16 @@ RichEditControl::RichEditControl(QWidget *parent)
     FaceFonts::install();
     setAcceptRichText(true);
     RichEditPictures::install(document());
-    connect(document(), &QTextDocument::contentsChange, this, [this] { invalidateLines(); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        invalidateLines();
+        m_charactersDirty = m_charactersDirty || (!m_formatOnly && (removed > 0 || added > 0));
+    });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_charactersDirty)
+            return;
+        m_charactersDirty = false;
+        emit charactersChanged();
+    });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
             [this] { invalidateLines(); });
     // An open undo step has an edit of its own once the undo stack has a step from it.
@@ -379,6 +389,7 @@ CHARFORMAT RichEditControl::selectionCharFormat() const
 
 void RichEditControl::setSelectionCharFormat(const CHARFORMAT &format)
 {
+    const QScopedValueRollback<bool> formatOnly(m_formatOnly, true);
     QTextCursor cursor = textCursor();
     if (!cursor.hasSelection()) {
         setCurrentCharFormat(RichEditFormats::toQt(RichEditFormats::merged(record(insertionFormat()), format)));
@@ -408,6 +419,7 @@ CHARFORMAT RichEditControl::defaultCharFormat() const
 
 void RichEditControl::setDefaultCharFormat(const CHARFORMAT &format)
 {
+    const QScopedValueRollback<bool> formatOnly(m_formatOnly, true);
     m_defaultFormat = RichEditFormats::merged(m_defaultFormat, format);
     m_defaultFormat.dwMask = kCharMaskAll;
     const QTextCharFormat qt = RichEditFormats::toQt(m_defaultFormat);
@@ -437,6 +449,7 @@ PARAFORMAT RichEditControl::selectionParaFormat() const
 
 void RichEditControl::setSelectionParaFormat(const PARAFORMAT &format)
 {
+    const QScopedValueRollback<bool> formatOnly(m_formatOnly, true);
     const QTextCursor selection = textCursor();
     const int end = selection.selectionEnd();
     edit(true, end - selection.selectionStart(), [&] {

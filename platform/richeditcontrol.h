@@ -31,7 +31,8 @@ namespace quorvane {
 // controls. An embedded object (a picture or another program's object, kept as its RTF group)
 // is one character, drawn by RichEditPictures; a selection that is one picture is also offered
 // as an image, and an image from elsewhere is pasted as a picture. Every change of the text,
-// whoever makes it, is followed by QTextEdit::textChanged(). GUI thread only.
+// whoever makes it, is followed by QTextEdit::textChanged(), and a change of its bytes also by
+// charactersChanged(). GUI thread only.
 class RichEditControl : public QTextEdit {
     Q_OBJECT
 
@@ -156,6 +157,13 @@ public:
     void setWrap(WrapMode mode, int widthTwips = 0);
     WrapMode wrapMode() const { return m_wrapMode; }
 
+signals:
+    // The bytes of the text changed (typed, deleted, pasted, replaced, streamed in, or such a
+    // change undone or redone). Emitted once the change is complete, after Qt's own
+    // notifications, so a receiver may change the text again. Formats set through this class
+    // (a new face included, which keeps the bytes) do not emit it.
+    void charactersChanged();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -204,6 +212,9 @@ private:
         qel::rt::RichDocument before;
     };
     UndoStep m_step;
+    // Set while a format change runs: its document changes leave the bytes as they are.
+    bool m_formatOnly = false;
+    bool m_charactersDirty = false;
 };
 
 } // namespace quorvane

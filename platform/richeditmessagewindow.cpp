@@ -16,7 +16,7 @@ RichEditMessageWindow::RichEditMessageWindow(RichEditControl *control) : m_contr
 }
 
 std::intptr_t RichEditMessageWindow::sendMessage(std::uint32_t msg, std::uintptr_t wParam,
-                                                 std::intptr_t lParam)
+                                                 std::intptr_t lParam) noexcept
 {
     RichEditControl *control = m_control.data();
     if (!control)
@@ -53,6 +53,13 @@ std::intptr_t RichEditMessageWindow::sendMessage(std::uint32_t msg, std::uintptr
         std::memcpy(range->lpstrText, bytes.constData(), std::size_t(bytes.size()));
         range->lpstrText[bytes.size()] = '\0';
         return bytes.size();
+    }
+    case EM_GETCHARFORMAT: {
+        auto *format = reinterpret_cast<CHARFORMAT *>(lParam);
+        if (wParam != SCF_SELECTION || !format || format->cbSize != sizeof(CHARFORMAT))
+            return 0;
+        *format = control->selectionCharFormat();
+        return std::intptr_t(format->dwMask);
     }
     case EM_FINDWORDBREAK:
         switch (wParam) {

@@ -16,7 +16,7 @@ public:
     explicit RichEditMessageWindow(RichEditControl *control);
 
     std::intptr_t sendMessage(std::uint32_t msg, std::uintptr_t wParam,
-                              std::intptr_t lParam) override;
+                              std::intptr_t lParam) noexcept override;
 
 private:
     QPointer<RichEditControl> m_control;

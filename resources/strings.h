@@ -14,4 +14,8 @@ QString commandPrompt(int id);
 // A command's tooltip: its string after the first newline (empty when it has none).
 QString commandTooltip(int id);
 
+// The same two parts of any command string (a plug-in's, for one).
+QString promptPart(const QString &text);
+QString tooltipPart(const QString &text);
+
 } // namespace quorvane

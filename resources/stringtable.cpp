@@ -218,13 +218,21 @@ QString loadString(int id)
 
 QString commandPrompt(int id)
 {
-    const QString text = loadString(id);
-    return text.left(text.indexOf(QLatin1Char('\n')));
+    return promptPart(loadString(id));
 }
 
 QString commandTooltip(int id)
 {
-    const QString text = loadString(id);
+    return tooltipPart(loadString(id));
+}
+
+QString promptPart(const QString &text)
+{
+    return text.left(text.indexOf(QLatin1Char('\n')));
+}
+
+QString tooltipPart(const QString &text)
+{
     const qsizetype newline = text.indexOf(QLatin1Char('\n'));
     return newline < 0 ? QString() : text.mid(newline + 1);
 }

@@ -176,6 +176,7 @@ void CommandMap::updateAll()
     m_idlePending = false;
     for (const auto &[id, action] : m_actions)
         applyState(action, stateOf(id));
+    emit statesUpdated();
 }
 
 void CommandMap::watchMenu(QMenu *menu)

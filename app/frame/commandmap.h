@@ -69,6 +69,10 @@ public:
     // Schedules updateAll() for when the event loop is next idle (at most once).
     void requestIdleUpdate();
 
+signals:
+    // updateAll() has run: commands kept outside the map may update their states too.
+    void statesUpdated();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -123,7 +123,15 @@ void showIndicator(QLabel *label, bool on)
 
 } // namespace
 
-CMainFrame::CMainFrame(CEditorApp &app, QWidget *parent) : CSnapInFrame(parent), m_app(app)
+CMainFrame::CMainFrame(CEditorApp &app, QWidget *parent)
+    : CSnapInFrame(parent), m_app(app),
+      m_docContext(
+          *this,
+          [this]() -> RichEditControl * {
+              CFolivanView *view = activeView();
+              return view && !view->inPrintPreview() ? view : nullptr;
+          },
+          [this](const QString &text) { showMessageText(text); })
 {
     g_mainFrame = this;
     setObjectName(QStringLiteral("QuorvaneClass"));
@@ -181,6 +189,8 @@ bool CMainFrame::Create()
 
 bool CMainFrame::OnCreate()
 {
+    // The snap-in host adds its Tools menu to the menu bar, so the menu bar comes first.
+    createMenuBar();
     if (!CSnapInFrame::OnCreate())
         return false;
     if (!createToolBar() || !createFormatBar() || !createStatusBar())
@@ -196,8 +206,8 @@ bool CMainFrame::OnCreate()
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_rulerBar);
     centralWidget()->lower();
-    createMenuBar();
     registerFrameCommands();
+    connect(m_commands, &CommandMap::statesUpdated, this, &CSnapInFrame::UpdateSnapInCommands);
     m_commands->updateAll();
     return true;
 }
@@ -373,6 +383,18 @@ void CMainFrame::setView(QWidget *view)
     view->setObjectName(QString::number(kViewId));
     setCentralWidget(view);
     view->lower();
+}
+
+snapin::IRichDocContext *CMainFrame::GetDocContext(unsigned)
+{
+    return &m_docContext;
+}
+
+com::ULONG CMainFrame::GetRequiredCategories(const com::CATID **categories)
+{
+    static constexpr com::CATID kRequired[] = {snapin::IID_IRichDocContext};
+    *categories = kRequired;
+    return com::ULONG(std::size(kRequired));
 }
 
 QWidget *CMainFrame::view() const

@@ -4,6 +4,7 @@
 #include "app/frame/barlayout.h"
 #include "app/frame/commandmap.h"
 #include "platform/rectl.h"
+#include "snapin/richdoccontext.h"
 #include "snapin/snapinframe.h"
 #include "viet/messageline.h"
 
@@ -112,6 +113,9 @@ signals:
 
 protected:
     bool OnCreate() override;
+    // The document context for the snap-ins, whatever the code; they may require only it.
+    snapin::IRichDocContext *GetDocContext(unsigned code) override;
+    com::ULONG GetRequiredCategories(const com::CATID **categories) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -161,6 +165,7 @@ private:
     QIcon m_iconText;
     QIcon m_iconWrite;
     std::function<int()> m_aboutSeconds;
+    CRichDocContext m_docContext;
 };
 
 } // namespace quorvane

@@ -9,6 +9,7 @@
 #include "app/editorapp.h"
 #include "app/frame/colormenu.h"
 #include "app/frame/commandmap.h"
+#include "app/frame/mainframe.h"
 #include "app/view/findreplace.h"
 #include "app/view/formatbarnotification.h"
 #include "app/view/mailcommands.h"
@@ -39,6 +40,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
 
 namespace quorvane {
@@ -131,6 +133,11 @@ CFolivanView::CFolivanView(QWidget *parent)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     connect(this, &QTextEdit::textChanged, this, &CFolivanView::OnChange);
+    // The snap-ins hear of every change of the characters (not of formats alone).
+    connect(this, &RichEditControl::charactersChanged, this, [] {
+        if (CMainFrame *frame = CMainFrame::instance())
+            frame->BroadcastDocChange(CSnapInFrame::kDocChangeCode);
+    });
     const auto forgetFormat = [this] {
         m_updateFormat.reset();
         m_updateParaFormat.reset();
@@ -534,6 +541,7 @@ void CFolivanView::printPages(QPrinter &printer, bool guides)
 
 void CFolivanView::OnFilePrintPreview()
 {
+    const QScopedValueRollback<bool> previewing(m_inPrintPreview, true);
     QPrintPreviewDialog preview(m_printer.get(), window());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *target) { printPages(*target, true); });

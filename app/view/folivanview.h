@@ -94,6 +94,8 @@ public:
     QMenu *contextMenu() const { return m_contextMenu; }
     // Print Preview: the pages as printed, each with dotted guides at the page margins.
     void OnFilePrintPreview();
+    // While the preview shows, it is the frame's active view instead of this one.
+    bool inPrintPreview() const { return m_inPrintPreview; }
     // Lays the text out on `printer`'s pages inside `margins` (twips) and paints them; with
     // `guides`, each page also gets the margin guides.
     void printPages(QPrinter &printer, bool guides);
@@ -143,6 +145,7 @@ public:
     int m_itemTimer = 0; // the pending item timer's identifier
     bool m_itemUpdatePending = false;
     bool m_inPrint = false;
+    bool m_inPrintPreview = false;
     bool m_formatBarFocus = false;
     RectL m_margins; // twips
 

@@ -1,0 +1,17 @@
+// Text a snap-in hands the host (its resource strings, status text): 8-bit, ANSI code page.
+#pragma once
+
+#include "richtext/faceencoding.h"
+
+#include <QString>
+
+#include <string_view>
+
+namespace quorvane {
+
+inline QString fromAnsi(std::string_view text)
+{
+    return QString::fromStdU32String(qel::rt::FaceEncoding::windows1252().decode(text));
+}
+
+} // namespace quorvane
