@@ -34,6 +34,8 @@ CEditorApp *g_app = nullptr;
 const QString kRegistryKey = QStringLiteral("QEL\\Quorvane");
 const QString kOptions = QStringLiteral("Options");
 const QString kHelpFile = QStringLiteral("FOLIVAN.HLP");
+// How long start-up waits for the plug-in server registration before the frame looks for snap-ins.
+constexpr std::chrono::milliseconds kServerRegistrationWait{2000};
 // The document server's class identifier; the same in every release.
 const QString kClassId = QStringLiteral("{5B0C3E61-8A4D-4F2E-9C71-2D6E4A9B1F07}");
 const QString kDesktopId = QStringLiteral("quorvane.desktop");
@@ -409,8 +411,22 @@ void CEditorApp::startServerRegistration()
 {
     const QString tool = QString::fromStdString((programFolder() / "qelregsvr").string());
     const QString server = QString::fromStdString((moduleFolder() / "libgrenwick.so").string());
-    if (QFileInfo(tool).isExecutable() && QFileInfo::exists(server))
-        startHidden(tool, {QStringLiteral("/s"), server});
+    qint64 pid = 0;
+    if (QFileInfo(tool).isExecutable() && QFileInfo::exists(server)
+        && startHidden(tool, {QStringLiteral("/s"), server}, &pid)) {
+        m_serverRegistration = pid;
+        m_serverRegistrationDeadline = QDeadlineTimer(kServerRegistrationWait);
+    }
+}
+
+void CEditorApp::awaitServerRegistration()
+{
+    if (!m_serverRegistration)
+        return;
+    // A registration that takes longer is left to finish; the next start sees its classes.
+    waitForProcessEnd(*m_serverRegistration,
+                      std::chrono::milliseconds(m_serverRegistrationDeadline.remainingTime()));
+    m_serverRegistration.reset();
 }
 
 void CEditorApp::installFonts()
@@ -442,6 +458,7 @@ void CEditorApp::createFirstDocument()
         type = DT_TEXT;
     m_askTypeOnNew = false;
     m_typeForNew = type;
+    awaitServerRegistration();
     m_mainWnd = m_windows.createFrame ? m_windows.createFrame(*this, type) : createMainFrame();
     m_askTypeOnNew = true;
     if (m_mainWnd) {

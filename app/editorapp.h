@@ -7,6 +7,7 @@
 #include "app/options/measureunit.h"
 #include "platform/rectl.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFont>
 #include <QList>
@@ -151,6 +152,9 @@ private:
     bool decideSplash();
     void createDisplayFonts();
     void startServerRegistration();
+    // Gives the registration started at start-up the rest of its time to finish, so that the
+    // first frame finds the snap-ins even on the program's first run.
+    void awaitServerRegistration();
     void installFonts();
     void showSplash();
     void createFirstDocument();
@@ -163,6 +167,8 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<SingleInstance> m_singleInstance;
     std::unique_ptr<QThread> m_registration;
+    std::optional<qint64> m_serverRegistration; // the process id of qelregsvr
+    QDeadlineTimer m_serverRegistrationDeadline;
     int m_showState = 1; // the show state decided for the frame
     QPointer<QMainWindow> m_mainWnd;
     QPointer<QWidget> m_splash;

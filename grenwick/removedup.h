@@ -1,0 +1,24 @@
+// Remove Repeats: finds each word that repeats the word before it and offers to delete it.
+#pragma once
+
+#include "grenwick/snapinobject.h"
+
+namespace quorvane::grenwick {
+
+// Enabled while the document is not empty; its command walks the whole document in one go
+// (repeatscan.h), asking "Repeated Word" for each repetition, and says "No repeated words were
+// found." when there was none. Keeps nothing between calls.
+class CRemoveDup final : public CSnapInObject {
+public:
+    using CSnapInObject::CSnapInObject;
+
+    com::HINSTANCE GetResourceInstance() noexcept override;
+    com::UINT GetMenuTextId() noexcept override;
+    com::UINT GetPromptId() noexcept override;
+    com::UINT GetBitmapId(com::UINT size) noexcept override;
+    com::BOOL IsEnabled(com::IUnknown *context) noexcept override;
+    void OnDocChange(com::IUnknown *context) noexcept override;
+    void Invoke(com::IUnknown *context) noexcept override;
+};
+
+} // namespace quorvane::grenwick
