@@ -133,10 +133,8 @@ RichEditControl::RichEditControl(QWidget *parent)
         m_charactersDirty = m_charactersDirty || (!m_formatOnly && (removed > 0 || added > 0));
     });
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!m_charactersDirty)
-            return;
-        m_charactersDirty = false;
-        emit charactersChanged();
+        if (!m_undoing)
+            reportCharacterChange();
     });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
             [this] { invalidateLines(); });
@@ -508,6 +506,32 @@ QByteArray RichEditControl::streamOut(StreamFormat format, bool selectionOnly) c
                                                                  : PlainText::write(model, m_lineEnding));
 }
 
+void RichEditControl::reportCharacterChange()
+{
+    if (!m_charactersDirty)
+        return;
+    m_charactersDirty = false;
+    emit charactersChanged();
+}
+
+void RichEditControl::undo()
+{
+    {
+        const QScopedValueRollback<bool> undoing(m_undoing, true);
+        QTextEdit::undo();
+    }
+    reportCharacterChange();
+}
+
+void RichEditControl::redo()
+{
+    {
+        const QScopedValueRollback<bool> undoing(m_undoing, true);
+        QTextEdit::redo();
+    }
+    reportCharacterChange();
+}
+
 bool RichEditControl::canUndo() const
 {
     return document()->isUndoAvailable();
@@ -548,6 +572,14 @@ void RichEditControl::setWrap(WrapMode mode, int widthTwips)
 
 void RichEditControl::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+        if (event->matches(QKeySequence::Undo))
+            undo();
+        else
+            redo();
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     if (!isReadOnly() && isTypedText(typed)) {
         const QString held = FaceCodec::forFace(faceOf(insertionFormat())).holdable(typed);

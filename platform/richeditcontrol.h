@@ -148,6 +148,10 @@ public:
     void setPictureWidthLimit(int twips) { m_pictureWidthLimit = twips; }
     int pictureWidthLimit() const { return m_pictureWidthLimit; }
 
+    // Undo and Redo of Qt's control, telling of a change of the characters only once the caret
+    // is where the step leaves it. Ctrl+Z and Ctrl+Y (the platform's keys) come here too.
+    void undo();
+    void redo();
     bool canUndo() const;
     void emptyUndoBuffer();
     bool isModified() const;
@@ -190,6 +194,8 @@ private:
     // Runs `change` as one edit (see editText in the source), joining the open undo step.
     template <typename Change>
     void edit(bool undoable, qsizetype extent, Change change);
+    // Emits charactersChanged() when the bytes changed since it was last emitted.
+    void reportCharacterChange();
     // Selects from the drag's anchor to `moving`, by whole words once the drag left its first word.
     void selectWordsTo(int moving);
 
@@ -215,6 +221,8 @@ private:
     // Set while a format change runs: its document changes leave the bytes as they are.
     bool m_formatOnly = false;
     bool m_charactersDirty = false;
+    // Set while Undo or Redo runs: Qt moves the caret after the document's notifications.
+    bool m_undoing = false;
 };
 
 } // namespace quorvane
