@@ -18,7 +18,7 @@
 
 namespace quorvane::test {
 
-class HostFrame : public testing::Test {
+class HostFrame : public ::testing::Test {
 protected:
     // Makes the frame, which finds the snap-ins registered so far, and puts a view in it.
     void createFrame()

@@ -13,6 +13,7 @@ struct ShownMessage {
     QString text;
     MessageButtons buttons;
     MessageIcon icon;
+    QString caption; // empty: the application's title
 };
 
 // Installs itself for its lifetime; answers in order from `answers`, then with Ok.
@@ -22,9 +23,9 @@ public:
     ~RecordingMessageBoxes() override { setMessageBoxes(m_previous); }
 
     MessageAnswer show(QWidget *, const QString &text, MessageButtons buttons, MessageIcon icon,
-                       const QString &) override
+                       const QString &caption) override
     {
-        shown.append({text, buttons, icon});
+        shown.append({text, buttons, icon, caption});
         return answers.isEmpty() ? MessageAnswer::Ok : answers.takeFirst();
     }
 
