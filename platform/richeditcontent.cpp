@@ -61,14 +61,21 @@ template <typename OnText, typename OnBreak>
 void walk(const QTextDocument &document, int from, int to, OnText text, OnBreak paragraphBreak)
 {
     for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+        for (auto it = block.begin(); !it.atEnd() && it.fragment().position() < to; ++it) {
             const QTextFragment fragment = it.fragment();
             const int start = std::max(from, fragment.position());
             const int end = std::min(to, fragment.position() + fragment.length());
-            if (start < end) {
-                const QString fragmentText = fragment.text();
-                text(fragment, QStringView(fragmentText).mid(start - fragment.position(), end - start));
+            if (start >= end)
+                continue;
+            if (end - start == fragment.length()) {
+                text(fragment, fragment.text());
+                continue;
             }
+            // Only the part asked for: one fragment may hold a whole long paragraph.
+            QTextCursor part(block);
+            part.setPosition(start);
+            part.setPosition(end, QTextCursor::KeepAnchor);
+            text(fragment, part.selectedText());
         }
         const int breakPosition = block.position() + block.length() - 1;
         if (breakPosition >= to || !block.next().isValid())

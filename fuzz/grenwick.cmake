@@ -1,0 +1,2 @@
+# Fuzz target of the AutoReplace list file.
+quorvane_add_fuzzer(replacementlist grenwick_core)
