@@ -3,38 +3,17 @@
 
 #include "grenwick/autoreplacement.h"
 #include "grenwick/grenwickresources.h"
-#include "grenwick/servermodule.h"
 
 namespace quorvane::grenwick {
 
 using namespace snapin;
 
-CAutoCorrect::CAutoCorrect(com::IUnknown *outer) : CSnapInObject(outer)
-{
+namespace {
+constexpr ToolResources kResources{IDS_AUTOREPLACE_MENU, IDS_AUTOREPLACE_PROMPT, IDB_AUTOREPLACE_16, IDB_AUTOREPLACE_24};
 }
 
-com::HINSTANCE CAutoCorrect::GetResourceInstance() noexcept
+CAutoCorrect::CAutoCorrect(com::IUnknown *outer) : CSnapInObject(outer, kResources)
 {
-    return serverInstance();
-}
-
-com::UINT CAutoCorrect::GetMenuTextId() noexcept
-{
-    return IDS_AUTOREPLACE_MENU;
-}
-
-com::UINT CAutoCorrect::GetPromptId() noexcept
-{
-    return IDS_AUTOREPLACE_PROMPT;
-}
-
-com::UINT CAutoCorrect::GetBitmapId(com::UINT size) noexcept
-{
-    switch (size) {
-    case 16: return IDB_AUTOREPLACE_16;
-    case 24: return IDB_AUTOREPLACE_24;
-    default: return kNoResource;
-    }
 }
 
 com::BOOL CAutoCorrect::IsEnabled(com::IUnknown *) noexcept

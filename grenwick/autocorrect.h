@@ -14,10 +14,6 @@ class CAutoCorrect final : public CSnapInObject {
 public:
     explicit CAutoCorrect(com::IUnknown *outer);
 
-    com::HINSTANCE GetResourceInstance() noexcept override;
-    com::UINT GetMenuTextId() noexcept override;
-    com::UINT GetPromptId() noexcept override;
-    com::UINT GetBitmapId(com::UINT size) noexcept override;
     com::BOOL IsEnabled(com::IUnknown *context) noexcept override;
     void OnDocChange(com::IUnknown *context) noexcept override;
     void Invoke(com::IUnknown *context) noexcept override;

@@ -19,13 +19,9 @@ public:
 
     HRESULT QueryInterface(const IID &iid, void **object) noexcept override
     {
-        if (!object)
-            return E_POINTER;
         if (iid != IID_IUnknown)
             return m_part->InternalQueryInterface(iid, object);
-        AddRef();
-        *object = static_cast<IUnknown *>(this);
-        return S_OK;
+        return answerQueryInterface(static_cast<IUnknown *>(this), iid, {IID_IUnknown}, object);
     }
     ULONG AddRef() noexcept override { return ++m_refs; }
     ULONG Release() noexcept override
@@ -47,15 +43,7 @@ private:
 
 HRESULT CClassFactory::QueryInterface(const IID &iid, void **object) noexcept
 {
-    if (!object)
-        return E_POINTER;
-    if (iid != IID_IUnknown && iid != IID_IClassFactory) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    *object = static_cast<IClassFactory *>(this);
-    return S_OK;
+    return answerQueryInterface(static_cast<IClassFactory *>(this), iid, {IID_IUnknown, IID_IClassFactory}, object);
 }
 
 ULONG CClassFactory::AddRef() noexcept

@@ -4,7 +4,6 @@
 #include "grenwick/facetext.h"
 #include "grenwick/grenwickresources.h"
 #include "grenwick/repeatscan.h"
-#include "grenwick/servermodule.h"
 #include "platform/messagebox.h"
 
 #include <algorithm>
@@ -47,30 +46,12 @@ private:
     RichEditWindow *m_window;
 };
 
+constexpr ToolResources kResources{IDS_REMOVEDUP_MENU, IDS_REMOVEDUP_PROMPT, IDB_REMOVEDUP_16, IDB_REMOVEDUP_24};
+
 } // namespace
 
-com::HINSTANCE CRemoveDup::GetResourceInstance() noexcept
+CRemoveDup::CRemoveDup(com::IUnknown *outer) : CSnapInObject(outer, kResources)
 {
-    return serverInstance();
-}
-
-com::UINT CRemoveDup::GetMenuTextId() noexcept
-{
-    return IDS_REMOVEDUP_MENU;
-}
-
-com::UINT CRemoveDup::GetPromptId() noexcept
-{
-    return IDS_REMOVEDUP_PROMPT;
-}
-
-com::UINT CRemoveDup::GetBitmapId(com::UINT size) noexcept
-{
-    switch (size) {
-    case 16: return IDB_REMOVEDUP_16;
-    case 24: return IDB_REMOVEDUP_24;
-    default: return kNoResource;
-    }
 }
 
 com::BOOL CRemoveDup::IsEnabled(com::IUnknown *context) noexcept

@@ -10,12 +10,8 @@ namespace quorvane::grenwick {
 // found." when there was none. Keeps nothing between calls.
 class CRemoveDup final : public CSnapInObject {
 public:
-    using CSnapInObject::CSnapInObject;
+    explicit CRemoveDup(com::IUnknown *outer);
 
-    com::HINSTANCE GetResourceInstance() noexcept override;
-    com::UINT GetMenuTextId() noexcept override;
-    com::UINT GetPromptId() noexcept override;
-    com::UINT GetBitmapId(com::UINT size) noexcept override;
     com::BOOL IsEnabled(com::IUnknown *context) noexcept override;
     void OnDocChange(com::IUnknown *context) noexcept override;
     void Invoke(com::IUnknown *context) noexcept override;

@@ -17,20 +17,6 @@ using grenwick::ClassEntry;
 
 namespace {
 
-// One step of the category registration: a manager of its own for one call. Without a manager
-// the step does nothing; its result is not looked at.
-template <typename Call>
-void withCategoryRegister(Call call)
-{
-    void *object = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_StdComponentCategoriesMgr, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_ICatRegister, &object)))
-        return;
-    auto *categories = static_cast<ICatRegister *>(object);
-    call(*categories);
-    categories->Release();
-}
-
 void registerCategory(const CATID &catid, std::string_view description)
 {
     CATEGORYINFO info{catid, snapin::kCategoryLocale, {}};
@@ -66,6 +52,7 @@ GRENWICK_EXPORT HRESULT DllRegisterServer() noexcept
 {
     registerCategory(snapin::CATID_SnapIn, snapin::kSnapInCategoryDescription);
     registerCategory(snapin::IID_IRichDocContext, snapin::kRichDocContextCategoryDescription);
+    // Each category step has a manager of its own; its result is not looked at.
     for (const ClassEntry &entry : grenwick::classTable()) {
         withCategoryRegister([&entry](ICatRegister &categories) {
             categories.RegisterClassImplCategories(entry.clsid, 1, &snapin::CATID_SnapIn);

@@ -1,4 +1,4 @@
-// The tools' common IUnknown and host test.
+// The tools' common IUnknown, host test and resources.
 #include "grenwick/snapinobject.h"
 
 #include "grenwick/servermodule.h"
@@ -7,7 +7,8 @@ namespace quorvane::grenwick {
 
 using namespace com;
 
-CSnapInObject::CSnapInObject(IUnknown *outer) : m_outer(outer)
+CSnapInObject::CSnapInObject(IUnknown *outer, const ToolResources &resources)
+    : m_resources(resources), m_outer(outer)
 {
     lockServer();
 }
@@ -19,15 +20,8 @@ CSnapInObject::~CSnapInObject()
 
 HRESULT CSnapInObject::InternalQueryInterface(const IID &iid, void **object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid != IID_IUnknown && iid != snapin::IID_ISnapIn) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    *object = static_cast<snapin::ISnapIn *>(this);
-    return S_OK;
+    return answerQueryInterface(static_cast<snapin::ISnapIn *>(this), iid, {IID_IUnknown, snapin::IID_ISnapIn},
+                                object);
 }
 
 HRESULT CSnapInObject::QueryInterface(const IID &iid, void **object) noexcept
@@ -53,6 +47,32 @@ ULONG CSnapInObject::Release() noexcept
 BOOL CSnapInObject::Initialize(IUnknown *context) noexcept
 {
     return LentContext(context) ? 1 : 0;
+}
+
+HINSTANCE CSnapInObject::GetResourceInstance() noexcept
+{
+    const bool any = m_resources.menuText != snapin::kNoResource || m_resources.prompt != snapin::kNoResource
+        || m_resources.bitmap16 != snapin::kNoResource || m_resources.bitmap24 != snapin::kNoResource;
+    return any ? serverInstance() : nullptr;
+}
+
+UINT CSnapInObject::GetMenuTextId() noexcept
+{
+    return m_resources.menuText;
+}
+
+UINT CSnapInObject::GetPromptId() noexcept
+{
+    return m_resources.prompt;
+}
+
+UINT CSnapInObject::GetBitmapId(UINT size) noexcept
+{
+    switch (size) {
+    case 16: return m_resources.bitmap16;
+    case 24: return m_resources.bitmap24;
+    default: return snapin::kNoResource;
+    }
 }
 
 LentContext::LentContext(IUnknown *context)

@@ -3,24 +3,12 @@
 
 namespace quorvane::grenwick {
 
-com::HINSTANCE CWordCount::GetResourceInstance() noexcept
-{
-    return nullptr;
+namespace {
+constexpr ToolResources kNone{snapin::kNoResource, snapin::kNoResource, snapin::kNoResource, snapin::kNoResource};
 }
 
-com::UINT CWordCount::GetMenuTextId() noexcept
+CWordCount::CWordCount(com::IUnknown *outer) : CSnapInObject(outer, kNone)
 {
-    return snapin::kNoResource;
-}
-
-com::UINT CWordCount::GetPromptId() noexcept
-{
-    return snapin::kNoResource;
-}
-
-com::UINT CWordCount::GetBitmapId(com::UINT) noexcept
-{
-    return snapin::kNoResource;
 }
 
 com::BOOL CWordCount::IsEnabled(com::IUnknown *) noexcept

@@ -9,12 +9,8 @@ namespace quorvane::grenwick {
 // picture or any action.
 class CWordCount final : public CSnapInObject {
 public:
-    using CSnapInObject::CSnapInObject;
+    explicit CWordCount(com::IUnknown *outer);
 
-    com::HINSTANCE GetResourceInstance() noexcept override;
-    com::UINT GetMenuTextId() noexcept override;
-    com::UINT GetPromptId() noexcept override;
-    com::UINT GetBitmapId(com::UINT size) noexcept override;
     com::BOOL IsEnabled(com::IUnknown *context) noexcept override;
     void OnDocChange(com::IUnknown *context) noexcept override;
     void Invoke(com::IUnknown *context) noexcept override;

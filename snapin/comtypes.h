@@ -7,7 +7,9 @@
 // Release(), never with delete by its user.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 namespace quorvane::com {
 
@@ -77,6 +79,23 @@ public:
 protected:
     ~IClassFactory() = default;
 };
+
+// The usual answer of QueryInterface for an object that offers the interfaces `ids` through the
+// one pointer `self`: E_POINTER for a null `object`; otherwise `self` with a reference added, or
+// null and E_NOINTERFACE.
+template <typename Interface>
+HRESULT answerQueryInterface(Interface *self, const IID &iid, std::initializer_list<IID> ids, void **object)
+{
+    if (!object)
+        return E_POINTER;
+    if (std::find(ids.begin(), ids.end(), iid) == ids.end()) {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    self->AddRef();
+    *object = self;
+    return S_OK;
+}
 
 // The signatures of an in-process server's exports, looked up by these names.
 using DllGetClassObjectFunction = HRESULT (*)(const CLSID &clsid, const IID &iid,

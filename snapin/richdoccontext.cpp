@@ -14,15 +14,8 @@ CRichDocContext::CRichDocContext(CSnapInFrame &frame, Editor editor, StatusLine 
 
 com::HRESULT CRichDocContext::QueryInterface(const com::IID &iid, void **object) noexcept
 {
-    if (!object)
-        return com::E_POINTER;
-    if (iid != com::IID_IUnknown && iid != snapin::IID_IRichDocContext) {
-        *object = nullptr;
-        return com::E_NOINTERFACE;
-    }
-    AddRef();
-    *object = static_cast<snapin::IRichDocContext *>(this);
-    return com::S_OK;
+    return com::answerQueryInterface(static_cast<snapin::IRichDocContext *>(this), iid,
+                                     {com::IID_IUnknown, snapin::IID_IRichDocContext}, object);
 }
 
 com::ULONG CRichDocContext::AddRef() noexcept

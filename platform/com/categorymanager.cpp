@@ -17,15 +17,14 @@
 namespace quorvane::com {
 namespace {
 
-// Answers `iid` with `self` for the ids in `ids`, adding a reference.
-template <typename Interface>
-bool answer(Interface *self, const IID &iid, std::initializer_list<IID> ids, void **object)
+// Drops one of `object`'s references; the last one destroys it.
+template <typename Object>
+ULONG releaseAndDelete(Object *object, std::atomic<ULONG> &refs)
 {
-    if (std::find(ids.begin(), ids.end(), iid) == ids.end())
-        return false;
-    self->AddRef();
-    *object = self;
-    return true;
+    const ULONG left = --refs;
+    if (left == 0)
+        delete object;
+    return left;
 }
 
 class GuidEnumerator final : public IEnumGUID {
@@ -34,19 +33,10 @@ public:
 
     HRESULT QueryInterface(const IID &iid, void **object) noexcept override
     {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        return answer(this, iid, {IID_IUnknown, IID_IEnumGUID}, object) ? S_OK : E_NOINTERFACE;
+        return answerQueryInterface(this, iid, {IID_IUnknown, IID_IEnumGUID}, object);
     }
     ULONG AddRef() noexcept override { return ++m_refs; }
-    ULONG Release() noexcept override
-    {
-        const ULONG left = --m_refs;
-        if (left == 0)
-            delete this;
-        return left;
-    }
+    ULONG Release() noexcept override { return releaseAndDelete(this, m_refs); }
 
     HRESULT Next(ULONG count, GUID *ids, ULONG *fetched) noexcept override
     {
@@ -66,8 +56,6 @@ public:
     }
 
 private:
-    ~GuidEnumerator() = default;
-
     std::atomic<ULONG> m_refs{1};
     std::vector<GUID> m_ids;
     std::size_t m_next = 0;
@@ -93,22 +81,12 @@ class CategoryManager final : public ICatRegister, public ICatInformation {
 public:
     HRESULT QueryInterface(const IID &iid, void **object) noexcept override
     {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (answer(static_cast<ICatRegister *>(this), iid, {IID_IUnknown, IID_ICatRegister}, object)
-            || answer(static_cast<ICatInformation *>(this), iid, {IID_ICatInformation}, object))
-            return S_OK;
-        return E_NOINTERFACE;
+        if (iid == IID_ICatInformation)
+            return answerQueryInterface(static_cast<ICatInformation *>(this), iid, {IID_ICatInformation}, object);
+        return answerQueryInterface(static_cast<ICatRegister *>(this), iid, {IID_IUnknown, IID_ICatRegister}, object);
     }
     ULONG AddRef() noexcept override { return ++m_refs; }
-    ULONG Release() noexcept override
-    {
-        const ULONG left = --m_refs;
-        if (left == 0)
-            delete this;
-        return left;
-    }
+    ULONG Release() noexcept override { return releaseAndDelete(this, m_refs); }
 
     HRESULT RegisterCategories(ULONG count, const CATEGORYINFO *infos) noexcept override
     {
@@ -165,8 +143,6 @@ public:
     }
 
 private:
-    ~CategoryManager() = default;
-
     static HRESULT written(ClassesStore &store) { return store.sync() ? S_OK : E_ACCESSDENIED; }
 
     static HRESULT registerClassCategories(const CLSID &clsid, const QString &kind, ULONG count,

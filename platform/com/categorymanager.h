@@ -2,6 +2,7 @@
 // finding the classes of a category, over the classes store.
 #pragma once
 
+#include "platform/com/componentobjects.h"
 #include "snapin/comtypes.h"
 
 namespace quorvane::com {
@@ -65,5 +66,19 @@ protected:
 
 // Makes a new manager object and answers its interface `iid`.
 HRESULT createCategoryManager(const IID &iid, void **object) noexcept;
+
+// Makes a manager for one registration call, `call(ICatRegister &)`, and releases it; nothing is
+// called when no manager can be made.
+template <typename Call>
+void withCategoryRegister(Call call)
+{
+    void *object = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_StdComponentCategoriesMgr, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_ICatRegister, &object)))
+        return;
+    auto *categories = static_cast<ICatRegister *>(object);
+    call(*categories);
+    categories->Release();
+}
 
 } // namespace quorvane::com

@@ -45,13 +45,8 @@ public:
 
     com::HRESULT QueryInterface(const com::IID &iid, void **object) noexcept override
     {
-        if (iid != com::IID_IUnknown && iid != snapin::IID_IRichDocContext) {
-            *object = nullptr;
-            return com::E_NOINTERFACE;
-        }
-        AddRef();
-        *object = static_cast<snapin::IRichDocContext *>(this);
-        return com::S_OK;
+        return com::answerQueryInterface(static_cast<snapin::IRichDocContext *>(this), iid,
+                                         {com::IID_IUnknown, snapin::IID_IRichDocContext}, object);
     }
     com::ULONG AddRef() noexcept override { return ++refs; }
     com::ULONG Release() noexcept override { return --refs; }
@@ -70,13 +65,7 @@ public:
     com::HRESULT QueryInterface(const com::IID &iid, void **object) noexcept override
     {
         ++queries;
-        if (iid != com::IID_IUnknown) {
-            *object = nullptr;
-            return com::E_NOINTERFACE;
-        }
-        AddRef();
-        *object = this;
-        return com::S_OK;
+        return com::answerQueryInterface(this, iid, {com::IID_IUnknown}, object);
     }
     com::ULONG AddRef() noexcept override { return ++refs; }
     com::ULONG Release() noexcept override { return --refs; }

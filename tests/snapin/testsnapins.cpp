@@ -58,14 +58,7 @@ public:
 
     HRESULT QueryInterface(const IID &iid, void **object) noexcept override
     {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_ISnapIn)
-            return E_NOINTERFACE;
-        AddRef();
-        *object = static_cast<ISnapIn *>(this);
-        return S_OK;
+        return answerQueryInterface(static_cast<ISnapIn *>(this), iid, {IID_IUnknown, IID_ISnapIn}, object);
     }
     ULONG AddRef() noexcept override { return ++m_refs; }
     ULONG Release() noexcept override
@@ -175,14 +168,7 @@ public:
 
     HRESULT QueryInterface(const IID &iid, void **object) noexcept override
     {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory)
-            return E_NOINTERFACE;
-        AddRef();
-        *object = static_cast<IClassFactory *>(this);
-        return S_OK;
+        return answerQueryInterface(static_cast<IClassFactory *>(this), iid, {IID_IUnknown, IID_IClassFactory}, object);
     }
     ULONG AddRef() noexcept override { return ++m_refs; }
     ULONG Release() noexcept override
@@ -214,17 +200,6 @@ private:
     std::string m_name;
     ULONG m_refs = 0;
 };
-
-template <typename Call>
-void withCategoryRegister(Call call)
-{
-    void *object = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_StdComponentCategoriesMgr, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_ICatRegister, &object)))
-        return;
-    call(*static_cast<ICatRegister *>(object));
-    static_cast<ICatRegister *>(object)->Release();
-}
 
 } // namespace
 
