@@ -595,6 +595,9 @@ void CMainFrame::ApplyBarLayout(const BarLayout &layout)
         if (found != bars.end())
             found->second->setVisible(entry.visible);
     }
+    // A layout recorded while snap-ins were loaded must not bring back their bar without them.
+    if (snapInCount() == 0)
+        snapInBar()->hide();
     m_commands->requestIdleUpdate();
 }
 

@@ -205,5 +205,22 @@ TEST_F(SnapInHost, CommandsEndAtTheLastOfTheRange)
     EXPECT_FALSE(m_server.log().contains(QStringLiteral("plain97:"))) << "no command left for it";
 }
 
+TEST_F(SnapInHost, ABarLayoutFromARunWithToolsShowsNoEmptyBar)
+{
+    createFrame();
+    m_frame->ActivateFrame(Qt::WindowNoState);
+    BarLayout layout;
+    m_frame->RecordBarLayout(layout);
+    m_frame.reset();
+
+    ClassesStore store;
+    store.removeKey(QStringLiteral("CLSID"));
+    ASSERT_TRUE(store.sync());
+    createFrame();
+    m_frame->ActivateFrame(Qt::WindowNoState);
+    m_frame->ApplyBarLayout(layout);
+    EXPECT_TRUE(m_frame->snapInBar()->isHidden());
+}
+
 } // namespace
 } // namespace quorvane
