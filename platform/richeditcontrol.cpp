@@ -204,10 +204,14 @@ bool RichEditControl::endUndoStep(std::function<void()> undo, std::function<void
     if (wholeModel() == before) {
         // Undoing edits that changed nothing gives the same text back; the step is then dropped.
         const int position = textCursor().position();
-        document()->undo();
+        {
+            const QScopedValueRollback<bool> undoing(m_undoing, true);
+            document()->undo();
+        }
         document()->clearUndoRedoStacks(QTextDocument::RedoStack);
         setModified(m_step.wasModified);
         setSelection(position, position);
+        reportCharacterChange();
         return false;
     }
     if (undo || redo) {
