@@ -3,7 +3,7 @@
 
 #include "grenwick/facetext.h"
 #include "platform/dialogrunner.h"
-#include "platform/dialogunits.h"
+#include "platform/dialogtemplate.h"
 
 #include <QCollator>
 #include <QDialog>
@@ -96,19 +96,18 @@ AutoReplaceWindow::AutoReplaceWindow(CAutoReplaceDlg &settings) : m_settings(set
 {
     setWindowTitle(QStringLiteral("AutoReplace Settings"));
     setFont(QFont(QString::fromLatin1(kDialogFace.data(), qsizetype(kDialogFace.size())), kDialogPointSize));
-    const DialogUnits du(font());
-    setFixedSize(du.size(228, 127));
+    auto *du = new DialogTemplate(*this, {228, 127});
 
     // In tab order.
-    du.place(new QLabel(QStringLiteral("Word"), this), {7, 7, 76, 8})->setAlignment(Qt::AlignHCenter);
-    du.place(new QLabel(QStringLiteral("Replacement"), this), {86, 7, 76, 8})->setAlignment(Qt::AlignHCenter);
-    m_word = named(du.place(new QLineEdit(this), {7, 19, 76, 14}), IDC_WORD);
-    m_replacement = named(du.place(new QLineEdit(this), {86, 19, 76, 14}), IDC_REPLACEMENT);
-    m_words = named(du.place(new QListWidget(this), {7, 37, 76, 83}), IDC_WORDS);
-    m_replacements = named(du.place(new QListWidget(this), {86, 37, 76, 83}), IDC_REPLACEMENTS);
-    m_ok = named(du.place(new QPushButton(QStringLiteral("OK"), this), {171, 7, 50, 14}), IDOK);
-    m_remove = named(du.place(new QPushButton(QStringLiteral("&Remove"), this), {171, 23, 50, 14}), IDC_REMOVE);
-    m_add = named(du.place(new QPushButton(QStringLiteral("&Add"), this), {171, 39, 50, 14}), IDC_ADD);
+    du->place(new QLabel(QStringLiteral("Word"), this), {7, 7, 76, 8})->setAlignment(Qt::AlignHCenter);
+    du->place(new QLabel(QStringLiteral("Replacement"), this), {86, 7, 76, 8})->setAlignment(Qt::AlignHCenter);
+    m_word = named(du->place(new QLineEdit(this), {7, 19, 76, 14}), IDC_WORD);
+    m_replacement = named(du->place(new QLineEdit(this), {86, 19, 76, 14}), IDC_REPLACEMENT);
+    m_words = named(du->place(new QListWidget(this), {7, 37, 76, 83}), IDC_WORDS);
+    m_replacements = named(du->place(new QListWidget(this), {86, 37, 76, 83}), IDC_REPLACEMENTS);
+    m_ok = named(du->place(new QPushButton(QStringLiteral("OK"), this), {171, 7, 50, 14}), IDOK);
+    m_remove = named(du->place(new QPushButton(QStringLiteral("&Remove"), this), {171, 23, 50, 14}), IDC_REMOVE);
+    m_add = named(du->place(new QPushButton(QStringLiteral("&Add"), this), {171, 39, 50, 14}), IDC_ADD);
     m_add->setDefault(true);
 
     m_word->setText(shown(settings.m_strWord));
