@@ -3,6 +3,7 @@
 // tools; and the broadcast alone. The tools' cost per keystroke is the difference. Target: under
 // 50 µs added per keystroke.
 #include "app/editorapp.h"
+#include "bench/offscreenapplication.h"
 #include "app/frame/mainframe.h"
 #include "app/view/folivanview.h"
 #include "grenwick/replacementlist.h"
@@ -61,14 +62,7 @@ struct Folders {
 
 const Folders &folders()
 {
-    static int argc = 1;
-    static char name[] = "bench_snapin";
-    static char *argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: at exit it would outlive Qt's own process-wide objects.
-        new QApplication(argc, argv);
-    }
+    bench::ensureOffscreenApplication();
     static const Folders made;
     return made;
 }
