@@ -1,25 +1,16 @@
 // GUIDs to and from their text form.
 #include "platform/com/guidtext.h"
 
+#include "richtext/rtfscanner.h"
+
 #include <cstdio>
 
 namespace quorvane::com {
 namespace {
 
-// Offsets of the 32 hex digits in "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
+// The length of "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" and where its dashes are.
 constexpr std::size_t kTextLength = 38;
 constexpr std::size_t kDashes[] = {9, 14, 19, 24};
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -48,8 +39,8 @@ std::optional<GUID> parseGuid(std::string_view text)
                 return std::nullopt;
             continue;
         }
-        const int high = hexValue(text[i]);
-        const int low = hexValue(text[i + 1]);
+        const int high = qel::rt::hexDigitValue(text[i]);
+        const int low = qel::rt::hexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[count++] = std::uint8_t(high << 4 | low);
