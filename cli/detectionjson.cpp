@@ -1,7 +1,7 @@
 // The JSON line that "qelconv detect --json" prints for one file.
 #include "detectionjson.h"
 
-#include "richtext/utf8sequence.h"
+#include "encoding/utf8sequence.h"
 
 #include "encoding/encodingmanager.h"
 
@@ -34,7 +34,7 @@ std::string jsonString(std::string_view bytes)
     for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char c = data[i];
         char32_t cp = 0;
-        const int length = c < 0x80 ? 1 : qel::rt::decodeUtf8Sequence(data + i, bytes.size() - i, cp);
+        const int length = c < 0x80 ? 1 : qel::decodeUtf8Sequence(data + i, bytes.size() - i, cp);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += char(c);

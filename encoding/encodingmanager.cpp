@@ -7,9 +7,12 @@
 #include "encoding/resultcode.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace qel {
 
@@ -57,6 +60,46 @@ VietEncoding CEncodingManager::DetectText(const char *text, std::size_t length)
     if (length == 0 || !text)
         return ENC_NONVIET;
     return detect(text, std::min(length, kBlockSize - 1));
+}
+
+UnicodeDetection CEncodingManager::DetectUnicodeFile(const char *path)
+{
+    if (!path)
+        return {};
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    // One byte more than the block tells whether the block is the whole file.
+    std::string block(kBlockSize + 1, '\0');
+    std::size_t got = 0;
+    while (got < block.size()) {
+        const ssize_t n = ::read(fd, block.data() + got, block.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    const bool whole = got <= kBlockSize;
+    block.resize(std::min(got, kBlockSize));
+    return recognised(detectUnicode(block, whole));
+}
+
+UnicodeDetection CEncodingManager::DetectUnicodeText(const char *text, std::size_t length, bool whole)
+{
+    if (!text)
+        return {};
+    return recognised(detectUnicode(std::string_view(text, length), whole));
+}
+
+UnicodeDetection CEncodingManager::recognised(UnicodeDetection found)
+{
+    if (found.isUnicode()) {
+        m_moreGuesses = false;
+        m_tried.fill(false);
+    }
+    return found;
 }
 
 // `source` is a path when `length` is 0, else a text of `length` bytes.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "detectionrecord.h"
+#include "unicodeform.h"
 #include "vietconverter.h"
 #include "vietencoding.h"
 
@@ -22,6 +23,12 @@ public:
     VietEncoding DetectFile(const char *path);
     VietEncoding DetectText(const char *text, std::size_t length);
     VietEncoding NextGuess();
+    // Unicode is recognised before the legacy detection (detectUnicode); a text found to be
+    // Unicode leaves no further guesses. The file form looks at the first block (8192 bytes); a
+    // file that cannot be read is not Unicode here (DetectFile then reports it). `whole` says
+    // that `text` is all of the text.
+    UnicodeDetection DetectUnicodeFile(const char *path);
+    UnicodeDetection DetectUnicodeText(const char *text, std::size_t length, bool whole);
     bool MoreGuesses() const { return m_moreGuesses; }
 
     int AutoDetectThreshold() const { return m_autoDetectThreshold; }
@@ -42,6 +49,7 @@ public:
 
 private:
     VietEncoding detect(const char *source, std::size_t length);
+    UnicodeDetection recognised(UnicodeDetection found);
     static bool worthOffering(const DetectionRecord &record);
 
     CVietConverter m_converter;

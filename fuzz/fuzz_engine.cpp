@@ -1,5 +1,7 @@
-// Arbitrary bytes through every conversion route of the encoding engine and through detection.
+// Arbitrary bytes through every conversion route of the encoding engine, through Unicode
+// recognition and through detection.
 #include "encoding/encodingmanager.h"
+#include "encoding/unicodeform.h"
 #include "encoding/vietconverter.h"
 
 #include <algorithm>
@@ -51,6 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const int code = manager.ConvertText(text.c_str(), from, out, to);
             require(code == (from == to ? -4 : 0));
         }
+    }
+
+    // Unicode recognition: a mark lies inside the text, and UTF-8 stays UTF-8 when a valid
+    // letter follows it, as a whole text and as a sample cut anywhere after the text.
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    const qel::UnicodeDetection unicode = qel::detectUnicode(bytes, true);
+    require(unicode.markLength <= bytes.size());
+    if (unicode.form == qel::UnicodeForm::Utf8 && unicode.markLength == 0) {
+        const std::string longer = bytes + "\xE1\xBB\x87";
+        require(qel::detectUnicode(longer, true) == unicode);
+        require(qel::detectUnicode(std::string_view(longer).substr(0, size + 1), false) == unicode);
     }
 
     if (size > 0) {

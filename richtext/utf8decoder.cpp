@@ -1,7 +1,7 @@
 // Reads UTF-8 text into a one-byte Vietnamese encoding, composed or decomposed alike.
 #include "richtext/utf8decoder.h"
 
-#include "richtext/utf8sequence.h"
+#include "encoding/utf8sequence.h"
 #include "richtext/bytecharacter.h"
 
 #include "encoding/letters.h"

@@ -2,7 +2,7 @@
 #include "richtext/utf8encoder.h"
 
 #include "richtext/bytecharacter.h"
-#include "richtext/utf8sequence.h"
+#include "encoding/utf8sequence.h"
 
 #include "encoding/letters.h"
 

@@ -2,7 +2,7 @@
 #include "web/core/favorites.h"
 
 #include "richtext/faceencoding.h"
-#include "richtext/utf8sequence.h"
+#include "encoding/utf8sequence.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -104,7 +104,7 @@ std::string FavoriteFileName(std::string_view title)
     for (const char c : title.substr(0, kTitleFileNameLimit)) {
         const auto byte = static_cast<unsigned char>(c);
         const bool forbidden = byte < 0x20 || byte == 0x7F || kForbidden.find(c) != std::string_view::npos;
-        qel::rt::appendUtf8Sequence(forbidden ? U'_' : ansi.decode(byte), name);
+        qel::appendUtf8Sequence(forbidden ? U'_' : ansi.decode(byte), name);
     }
     return name + std::string(kExtension);
 }
@@ -120,7 +120,7 @@ std::string TitleOfFileName(std::string_view fileName)
         char32_t cp = *p;
         int length = 1;
         if (*p >= 0x80) {
-            length = qel::rt::decodeUtf8Sequence(p, n, cp);
+            length = qel::decodeUtf8Sequence(p, n, cp);
             if (length <= 0)
                 return std::string(name); // not UTF-8: the name's bytes are the title
         }

@@ -2,7 +2,7 @@
 #include "web/core/utf8page.h"
 
 #include "richtext/utf8decoder.h"
-#include "richtext/utf8sequence.h"
+#include "encoding/utf8sequence.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,7 +57,7 @@ bool wellFormedWithMultiByte(std::string_view body)
             continue;
         }
         char32_t cp = 0;
-        const int length = qel::rt::decodeUtf8Sequence(p, n, cp);
+        const int length = qel::decodeUtf8Sequence(p, n, cp);
         if (length == 0)
             return multiByte;
         if (length < 0)
@@ -114,7 +114,7 @@ std::string DecodeEntities(std::string_view text)
         char32_t character = 0;
         std::size_t length = 0;
         if (text[i] == '&' && decodeReference(text.substr(i, 12), character, length)) {
-            qel::rt::appendUtf8Sequence(character, result);
+            qel::appendUtf8Sequence(character, result);
             i += length;
         } else {
             result += text[i++];

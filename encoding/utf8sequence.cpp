@@ -1,8 +1,8 @@
 // One UTF-8 sequence: decoding it, strict as the Unicode standard defines well-formed UTF-8, and
 // writing it.
-#include "richtext/utf8sequence.h"
+#include "encoding/utf8sequence.h"
 
-namespace qel::rt {
+namespace qel {
 
 int decodeUtf8Sequence(const unsigned char *p, std::size_t n, char32_t &cp)
 {
@@ -63,4 +63,4 @@ void appendUtf8Sequence(char32_t cp, std::string &output)
     }
 }
 
-} // namespace qel::rt
+} // namespace qel
