@@ -3,6 +3,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 
 namespace quorvane {
@@ -69,11 +70,10 @@ void FaceCodec::encode(QStringView text, std::string &out) const
     }
 }
 
-QString FaceCodec::holdable(const QString &text) const
+bool FaceCodec::holds(QStringView text) const
 {
-    std::string bytes;
-    encode(text.normalized(QString::NormalizationForm_C), bytes);
-    return decode(bytes);
+    // No face holds a surrogate, so a character beyond the Basic Multilingual Plane fails too.
+    return std::all_of(text.begin(), text.end(), [this](QChar ch) { return m_encode[ch.unicode()] != 0; });
 }
 
 bool FaceCodec::isWordDelimiter(QChar ch)

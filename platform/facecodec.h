@@ -31,8 +31,8 @@ public:
     // Appends the bytes of `text`; characters the face cannot hold become "?".
     void encode(QStringView text, std::string &out) const;
 
-    // `text` as this face holds it: NFC-normalised, characters it cannot hold as "?".
-    QString holdable(const QString &text) const;
+    // True when the face holds every character of `text` as it stands.
+    bool holds(QStringView text) const;
 
     // The document characters `text` as Unicode text for other programs: paragraph and line
     // breaks as line feeds, a private-use character as the Windows-1252 character of its byte

@@ -248,6 +248,11 @@ QTextCharFormat RichEditControl::insertionFormat() const
     return format;
 }
 
+bool RichEditControl::insertionFaceHolds(const QString &text) const
+{
+    return FaceCodec::forFace(faceOf(insertionFormat())).holds(text);
+}
+
 CHARFORMAT RichEditControl::record(const QTextCharFormat &format) const
 {
     return RichEditFormats::fromQt(format, faceOf(format));
@@ -345,6 +350,18 @@ void RichEditControl::replaceSelection(const RichDocument &model, bool undoable)
         RichEditContent::insert(cursor, model, false);
         return cursor;
     });
+}
+
+UnheldCharacters RichEditControl::insertUnicodeText(const QString &text)
+{
+    const UnicodeTextResult placed
+        = readUnicodeText(std::u16string_view(QStringView(text).utf16(), std::size_t(text.size())), record(insertionFormat()),
+                          RichEditFormats::fromQt(textCursor().blockFormat()), UnicodePlacement::FormatFace);
+    replaceSelection(placed.document, true);
+    ensureCursorVisible();
+    if (placed.unheld.count > 0)
+        emit charactersNotHeld(qsizetype(placed.unheld.count), placed.unheld.first);
+    return placed.unheld;
 }
 
 void RichEditControl::setSelection(int start, int end)
@@ -585,29 +602,37 @@ void RichEditControl::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = event->text();
-    if (!isReadOnly() && isTypedText(typed)) {
-        const QString held = FaceCodec::forFace(faceOf(insertionFormat())).holdable(typed);
-        if (held != typed) {
-            QKeyEvent converted(event->type(), event->key(), event->modifiers(), held,
-                                event->isAutoRepeat(), ushort(event->count()));
-            QTextEdit::keyPressEvent(&converted);
-            event->setAccepted(converted.isAccepted());
-            return;
-        }
+    if (isReadOnly() || !isTypedText(typed) || insertionFaceHolds(typed)) {
+        QTextEdit::keyPressEvent(event);
+        return;
     }
-    QTextEdit::keyPressEvent(event);
+    if (overwriteMode() && !textCursor().hasSelection() && !textCursor().atBlockEnd()) {
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    insertUnicodeText(typed);
+    event->accept();
 }
 
 void RichEditControl::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (event->commitString().isEmpty()) {
+    const QString commit = event->commitString();
+    if (commit.isEmpty() || insertionFaceHolds(commit)) {
         QTextEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent converted(event->preeditString(), event->attributes());
-    converted.setCommitString(FaceCodec::forFace(faceOf(insertionFormat())).holdable(event->commitString()),
-                              event->replacementStart(), event->replacementLength());
-    QTextEdit::inputMethodEvent(&converted);
+    // The editor first takes the event without its text (dropping the old pre-edit text and the
+    // characters the commit replaces), then the text goes in as Unicode, then the new pre-edit.
+    QInputMethodEvent removal;
+    removal.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&removal);
+    insertUnicodeText(commit);
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        QTextEdit::inputMethodEvent(&preedit);
+    }
+    event->accept();
 }
 
 void RichEditControl::mousePressEvent(QMouseEvent *event)
@@ -689,14 +714,6 @@ std::optional<QString> RichEditControl::pastedText(const QMimeData &source)
     return text;
 }
 
-void RichEditControl::insertText(const QString &text)
-{
-    std::string bytes;
-    FaceCodec::forFace(faceOf(insertionFormat())).encode(text.normalized(QString::NormalizationForm_C), bytes);
-    replaceSelection(bytes, true);
-    ensureCursorVisible();
-}
-
 bool RichEditControl::pasteLonePicture(const QMimeData &source)
 {
     return (!source.hasText() || source.text().isEmpty()) && pastePicture(source);
@@ -729,8 +746,7 @@ void RichEditControl::pasteMimeData(const QMimeData &source)
     } else if (pasteLonePicture(source)) {
         return;
     } else if (const std::optional<QString> text = pastedText(source)) {
-        // Pasted lines become paragraphs; everything goes through the face of the insertion point.
-        insertText(*text);
+        insertUnicodeText(*text);
     }
 }
 
@@ -770,7 +786,7 @@ bool RichEditControl::pasteAs(const QMimeData &source, PasteFormat format)
         return pastePicture(source);
     case PasteFormat::Text:
         if (const std::optional<QString> text = pastedText(source)) {
-            insertText(*text);
+            insertUnicodeText(*text);
             return true;
         }
         return false;

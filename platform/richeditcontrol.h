@@ -7,6 +7,7 @@
 #include "richtext/plaintext.h"
 #include "richtext/richdocument.h"
 #include "richtext/rtfpicture.h"
+#include "richtext/unicodetext.h"
 
 #include <QByteArray>
 #include <QTextEdit>
@@ -24,8 +25,9 @@ namespace quorvane {
 // substitutions of FaceFonts. Positions are document positions, one per byte; byte 0D is the
 // break between paragraphs and byte 0A a line break inside one.
 //
-// Text typed or pasted as Unicode is NFC-normalised and stored as the bytes the face at the
-// insertion point gives it ("?" for a character the face cannot hold). Copying offers the
+// Text typed, pasted or composed by an input method is Unicode: it goes in through
+// insertUnicodeText, in the face of the insertion point where that face holds it and in the
+// working encoding where it does not (qel::rt::readUnicodeText). Copying offers the
 // selection as RTF, as Unicode text, and as the native contents of this program (our RTF under
 // a private type, pasted before anything else), so bytes and formats survive a copy between
 // controls. An embedded object (a picture or another program's object, kept as its RTF group)
@@ -82,9 +84,6 @@ public:
     // Pastes `source` in place of the selection, as Paste does: its rich text, else its lone
     // picture, else its text.
     void pasteMimeData(const QMimeData &source);
-    // Replaces the selection with Unicode `text`, NFC-normalised and encoded through the face
-    // of the insertion point (undoable).
-    void insertText(const QString &text);
 
     // Edits made between beginUndoStep and endUndoStep undo and redo as one step; steps nest,
     // the outermost pair counts. Only the control's own editing operations join a step.
@@ -94,6 +93,12 @@ public:
     // Otherwise `undo` runs when the step is undone (after its edits are) and `redo` when it is
     // redone (after its edits are made again).
     bool endUndoStep(std::function<void()> undo = {}, std::function<void()> redo = {});
+
+    // Unicode text in place of the selection, as one undoable step: NFC-normalised, each word in
+    // the face of the insertion point when that face holds it, else in QEL-WINDOWS under the
+    // face "QEL Helv" with the rest of the insertion point's format; paragraph breaks as the
+    // text has them. Characters no face holds become "?" and are announced (charactersNotHeld).
+    qel::rt::UnheldCharacters insertUnicodeText(const QString &text);
 
     // Selects [start, end) (end -1: the end of the text; start == end places the caret there);
     // start -1 removes the selection and leaves the caret at its end.
@@ -167,6 +172,9 @@ signals:
     // notifications, so a receiver may change the text again. Formats set through this class
     // (a new face included, which keeps the bytes) do not emit it.
     void charactersChanged();
+    // Text that went in (typed, pasted, dropped) held `count` characters that no face can hold,
+    // written as "?"; `first` is the first of them.
+    void charactersNotHeld(qsizetype count, char32_t first);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -187,6 +195,8 @@ private:
     QTextCharFormat baseFormat() const;
     QString faceOf(const QTextCharFormat &format) const;
     QTextCharFormat insertionFormat() const;
+    // True when the face of the insertion point holds every character of `text`.
+    bool insertionFaceHolds(const QString &text) const;
     qel::rt::CHARFORMAT record(const QTextCharFormat &format) const;
     qel::rt::RichDocument wholeModel() const;
     bool pastePicture(const QMimeData &source);

@@ -40,6 +40,10 @@ inline constexpr std::uint8_t FF_MODERN = 0x30;
 inline constexpr std::uint8_t FF_SCRIPT = 0x40;
 inline constexpr std::uint8_t FF_DECORATIVE = 0x50;
 
+// Character set and pitch values of the record.
+inline constexpr std::uint8_t DEFAULT_CHARSET = 1;
+inline constexpr std::uint8_t VARIABLE_PITCH = 2;
+
 // The 60-byte record the control, the format bar and plug-ins exchange. The face name is an
 // 8-bit (Windows-1252) string; colours are 0x00BBGGRR; heights and offsets are twips.
 struct CHARFORMAT {

@@ -71,17 +71,13 @@ FaceEncoding::FaceEncoding(VietEncoding encoding) : m_encoding(encoding)
             ? kPrivateUseBase + char32_t(byte)
             : ansi;
     }
-    for (int byte = 1; byte < 256; ++byte)
-        m_encode[m_encodeCount++] = {m_decode[byte], std::uint8_t(byte)};
     // Letters that share a byte with another letter (the capitals of VNU-WINDOWS) encode to it too.
     if (isVietnamese()) {
-        for (int letter = 0; letter < kLetterCount; ++letter) {
-            const std::uint8_t byte = letterCode(encoding, letter);
-            if (m_decode[byte] != letterCodePoint(letter))
-                m_encode[m_encodeCount++] = {letterCodePoint(letter), byte};
-        }
+        for (int letter = 0; letter < kLetterCount; ++letter)
+            m_encode[letterCodePoint(letter)] = letterCode(encoding, letter);
     }
-    std::sort(m_encode.begin(), m_encode.begin() + m_encodeCount);
+    for (int byte = 1; byte < 256; ++byte)
+        m_encode[m_decode[byte]] = std::uint8_t(byte);
 }
 
 const FaceEncoding &FaceEncoding::windows1252()
@@ -118,16 +114,6 @@ const FaceEncoding &FaceEncoding::forFace(std::string_view faceName)
             return *forEncoding(kDisplayFaces[i].encoding);
     }
     return windows1252();
-}
-
-std::optional<std::uint8_t> FaceEncoding::encode(char32_t ch) const
-{
-    const auto end = m_encode.begin() + m_encodeCount;
-    const auto it = std::lower_bound(m_encode.begin(), end, ch,
-                                     [](const auto &entry, char32_t key) { return entry.first < key; });
-    if (it == end || it->first != ch)
-        return std::nullopt;
-    return it->second;
 }
 
 std::u32string FaceEncoding::decode(std::string_view bytes) const

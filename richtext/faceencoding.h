@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace qel::rt {
 
@@ -40,7 +39,13 @@ public:
 
     char32_t decode(std::uint8_t byte) const { return m_decode[byte]; }
     // The byte of `ch`, or nothing when the face cannot hold it (callers write "?").
-    std::optional<std::uint8_t> encode(char32_t ch) const;
+    std::optional<std::uint8_t> encode(char32_t ch) const
+    {
+        if (ch >= m_encode.size() || m_encode[ch] == 0)
+            return std::nullopt;
+        return m_encode[ch];
+    }
+    bool holds(char32_t ch) const { return ch < m_encode.size() && m_encode[ch] != 0; }
 
     std::u32string decode(std::string_view bytes) const;
     // Characters the face cannot hold become `replacement`.
@@ -52,9 +57,9 @@ private:
     VietEncoding m_encoding;
     std::array<char32_t, 256> m_decode{};
     std::array<bool, 256> m_isLetter{};
-    // Every character the face holds with its byte, sorted by character.
-    std::array<std::pair<char32_t, std::uint8_t>, 512> m_encode{};
-    std::size_t m_encodeCount = 0;
+    // The byte of every character of the Basic Multilingual Plane, 0 for those the face cannot
+    // hold (no face holds a character beyond it).
+    std::array<std::uint8_t, 0x10000> m_encode{};
 };
 
 } // namespace qel::rt

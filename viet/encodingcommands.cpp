@@ -40,10 +40,6 @@ constexpr ConversionCommand kConversionCommands[] = {
     {ID_ENC_TO_QELDOS, ENC_QELDOS}, {ID_ENC_TO_VNIDOS, ENC_VNIDOS}, {ID_ENC_TO_VNUDOS, ENC_VNUDOS},
 };
 
-// Face-only change with the character set "default", variable pitch and the Swiss family.
-constexpr std::uint8_t kDefaultCharset = 1;
-constexpr std::uint8_t kVariablePitch = 2;
-
 QString nameOf(VietEncoding encoding)
 {
     return QString::fromLatin1(catalogueName(encoding));
@@ -139,8 +135,9 @@ void EncodingCommands::setSelectionFace(const QByteArray &face)
 {
     rt::CHARFORMAT format;
     format.dwMask = rt::CFM_FACE;
-    format.bCharSet = kDefaultCharset;
-    format.bPitchAndFamily = rt::FF_SWISS | kVariablePitch;
+    // Character set "default", variable pitch and the Swiss family.
+    format.bCharSet = rt::DEFAULT_CHARSET;
+    format.bPitchAndFamily = rt::FF_SWISS | rt::VARIABLE_PITCH;
     format.setFaceName(std::string_view(face.constData(), std::size_t(face.size())));
     m_editor.setSelectionCharFormat(format);
 }
@@ -325,7 +322,7 @@ void EncodingCommands::insertPasted(const QMimeData &data)
             return;
         }
     }
-    m_editor.insertText(*text);
+    m_editor.insertUnicodeText(*text);
 }
 
 void EncodingCommands::OnSetCurrentFormat()

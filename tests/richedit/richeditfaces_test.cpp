@@ -1,11 +1,13 @@
 // Face encodings through the control: every byte survives the 8-bit interface, RTF and text
-// streams in every face; a new face keeps the bytes; typed and pasted Unicode goes through the face.
+// streams in every face; a new face keeps the bytes; typed, pasted and composed Unicode goes into
+// the face of the insertion point, else into the working encoding, else becomes "?".
 #include "richedittesting.h"
 
 #include "platform/richeditcontrol.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -128,44 +130,71 @@ struct Typed {
     const char *face;
     const char16_t *text;
     const char *stored;
+    const char *storedFace;
+    int unheld; // characters announced as written "?"
 };
+
+// What a control whose insertion point has the row's face holds after `insert` put the row's
+// text in: its bytes, the face they are in, and the characters it announced as unheld.
+template <typename Insert>
+void expectStored(const Typed &row, Insert insert)
+{
+    RichEditControl control;
+    fill(control, row.face, "");
+    qsizetype announced = 0;
+    QObject::connect(&control, &RichEditControl::charactersNotHeld, [&](qsizetype count, char32_t) { announced += count; });
+    insert(control, QString::fromUtf16(row.text));
+    EXPECT_EQ(control.text(), bytes(row.stored));
+    control.selectAll();
+    EXPECT_EQ(control.selectionCharFormat().faceName(), row.storedFace);
+    EXPECT_EQ(announced, row.unheld);
+}
 
 class RichEditTypedUnicode : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(RichEditTypedUnicode, TypingStoresTheFacesBytes)
 {
-    const Typed &row = GetParam();
-    RichEditControl control;
-    fill(control, row.face, "");
-    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf16(row.text));
-    QApplication::sendEvent(&control, &key);
-    EXPECT_EQ(control.text(), bytes(row.stored));
+    expectStored(GetParam(), [](RichEditControl &control, const QString &text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(&control, &key);
+    });
 }
 
 TEST_P(RichEditTypedUnicode, PastingStoresTheFacesBytes)
 {
-    const Typed &row = GetParam();
-    RichEditControl control;
-    fill(control, row.face, "");
-    auto *mime = new QMimeData;
-    mime->setText(QString::fromUtf16(row.text));
-    QApplication::clipboard()->setMimeData(mime);
-    control.paste();
-    EXPECT_EQ(control.text(), bytes(row.stored));
+    expectStored(GetParam(), [](RichEditControl &control, const QString &text) {
+        auto *mime = new QMimeData;
+        mime->setText(text);
+        QApplication::clipboard()->setMimeData(mime);
+        control.paste();
+    });
+}
+
+TEST_P(RichEditTypedUnicode, InputMethodTextStoresTheFacesBytes)
+{
+    expectStored(GetParam(), [](RichEditControl &control, const QString &text) {
+        QInputMethodEvent composing(QStringLiteral("x"), {});
+        QApplication::sendEvent(&control, &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&control, &commit);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, RichEditTypedUnicode,
-    ::testing::Values(Typed{"QELHelv_letter", "QEL Helv", u"\u1EA1", "\xE5"},
-                      Typed{"QELHelv_decomposed", "QEL Helv", u"a\u0323", "\xE5"},
-                      Typed{"QELHelv_word", "QEL Helv", u"Ti\u1EBFng Vi\u1EC7t", "Ti\x89ng Vi\x8Ct"},
-                      Typed{"QELHelv_capital_on_control", "QEL Helv", u"\u1EA0", "\x02"},
-                      Typed{"QELHelv_unknown", "QEL Helv", u"\u4E2D", "?"},
-                      Typed{"QELHelv_outside_bmp", "QEL Helv", u"\U0001F600", "?"},
-                      Typed{"VNTime_letter", "VNTime", u"\u1ED7", "\xE5"},
-                      Typed{"UHoai_letter", "UHo\xE0i 1.1", u"\u1EA1", "\xD5"},
-                      Typed{"Arial_accented", "Arial", u"\u00E9", "\xE9"},
-                      Typed{"Arial_vietnamese", "Arial", u"\u1EA1", "?"}),
+    ::testing::Values(Typed{"QELHelv_letter", "QEL Helv", u"\u1EA1", "\xE5", "QEL Helv", 0},
+                      Typed{"QELHelv_decomposed", "QEL Helv", u"a\u0323", "\xE5", "QEL Helv", 0},
+                      Typed{"QELHelv_word", "QEL Helv", u"Ti\u1EBFng Vi\u1EC7t", "Ti\x89ng Vi\x8Ct", "QEL Helv", 0},
+                      Typed{"QELHelv_capital_on_control", "QEL Helv", u"\u1EA0", "\x02", "QEL Helv", 0},
+                      Typed{"QELHelv_unknown", "QEL Helv", u"\u4E2D", "?", "QEL Helv", 1},
+                      Typed{"QELHelv_outside_bmp", "QEL Helv", u"\U0001F600", "?", "QEL Helv", 1},
+                      Typed{"VNTime_letter", "VNTime", u"\u1ED7", "\xE5", "VNTime", 0},
+                      Typed{"UHoai_letter", "UHo\xE0i 1.1", u"\u1EA1", "\xD5", "UHo\xE0i 1.1", 0},
+                      Typed{"Arial_accented", "Arial", u"\u00E9", "\xE9", "Arial", 0},
+                      Typed{"Arial_vietnamese", "Arial", u"\u1EA1", "\xE5", "QEL Helv", 0},
+                      Typed{"Arial_decomposed", "Arial", u"a\u0323", "\xE5", "QEL Helv", 0},
+                      Typed{"Arial_cjk", "Arial", u"\u4E2D", "?", "Arial", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RichEditPaste, LinesBecomeParagraphs)

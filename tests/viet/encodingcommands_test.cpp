@@ -595,8 +595,12 @@ TEST_F(EncodingCommandsTest, PastedTextThatIsNoVietnameseGoesThroughTheInsertion
         offerTextOnClipboard(text);
         commands.OnPaste();
         editor.setSelection(end, -1);
-        EXPECT_EQ(editor.textCursor().selectedText(), FaceCodec::forFace("QEL Helv").holdable(text))
-            << text.toStdString();
+        QString held = text;
+        for (QChar &ch : held) {
+            if (!FaceCodec::forFace("QEL Helv").encode(ch))
+                ch = u'?';
+        }
+        EXPECT_EQ(editor.textCursor().selectedText(), held) << text.toStdString();
     }
 }
 
