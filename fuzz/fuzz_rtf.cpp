@@ -14,6 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qel::rt::RichDocument &document = result.document;
     if (document.plainText().size() != document.length())
         __builtin_trap();
+    // Every character written as "?" for want of a face is one of the document's characters.
+    if (result.unheld.count > document.length())
+        __builtin_trap();
     qel::rt::RtfWriter::write(document);
     qel::rt::PlainText::read(input, qel::rt::makeCharFormat("QEL Helv", 200));
     return 0;

@@ -65,16 +65,6 @@ private:
     std::function<void()> m_redo;
 };
 
-qsizetype questionMarks(const RichDocument &model)
-{
-    qsizetype count = 0;
-    for (const Paragraph &paragraph : model.paragraphs()) {
-        for (const Run &run : paragraph.runs)
-            count += std::count(run.text.begin(), run.text.end(), '?');
-    }
-    return count;
-}
-
 // The RTF `source` holds under `mime`; empty when it holds none there (data under an RTF type
 // that is not RTF, enriched text say, counts as none).
 QByteArray rtfUnder(const QMimeData &source, const QString &mime)
@@ -83,9 +73,9 @@ QByteArray rtfUnder(const QMimeData &source, const QString &mime)
     return RtfReader::looksLikeRtf(std::string_view(rtf.constData(), std::size_t(rtf.size()))) ? rtf : QByteArray();
 }
 
-RichDocument modelOf(const QByteArray &rtf)
+RtfReadResult readRtf(const QByteArray &rtf)
 {
-    return RtfReader::read(std::string_view(rtf.constData(), std::size_t(rtf.size()))).document;
+    return RtfReader::read(std::string_view(rtf.constData(), std::size_t(rtf.size())));
 }
 
 // The group of the one object `model` consists of; empty when it holds anything else.
@@ -681,19 +671,15 @@ bool RichEditControl::canInsertFromMimeData(const QMimeData *source) const
         || std::any_of(kRtfMimes.begin(), kRtfMimes.end(), [source](const QString &mime) { return source->hasFormat(mime); });
 }
 
-std::optional<RichDocument> RichEditControl::pastedRichText(const QMimeData &source) const
+std::optional<RtfReadResult> RichEditControl::pastedRichText(const QMimeData &source) const
 {
     for (const QString &mime : kRtfMimes) {
         const QByteArray rtf = rtfUnder(source, mime);
         if (rtf.isEmpty())
             continue;
-        RichDocument model = modelOf(rtf);
-        // Another program's RTF can name faces that cannot hold its characters (Vietnamese in an
-        // ANSI face reads as "?"): its Unicode text, through the face here, then loses less.
-        if (mime != kNativeMime && source.hasText()
-            && questionMarks(model) > qsizetype(source.text().count(QChar(u'?'))))
-            return std::nullopt;
-        return model;
+        // Characters its faces cannot hold are in the working encoding already (RtfReader), so
+        // the RTF loses no more than its text would, and keeps its formats.
+        return readRtf(rtf);
     }
     return std::nullopt;
 }
@@ -712,6 +698,14 @@ std::optional<QString> RichEditControl::pastedText(const QMimeData &source)
     text.replace(QChar(u'\n'), QChar(u'\r'));
     text.replace(QChar::ParagraphSeparator, QChar(u'\r'));
     return text;
+}
+
+void RichEditControl::insertRichText(const RtfReadResult &read)
+{
+    replaceSelection(read.document, true);
+    ensureCursorVisible();
+    if (read.unheld.count > 0)
+        emit charactersNotHeld(qsizetype(read.unheld.count), read.unheld.first);
 }
 
 bool RichEditControl::pasteLonePicture(const QMimeData &source)
@@ -740,9 +734,8 @@ void RichEditControl::insertPicture(const RtfPicture &picture)
 
 void RichEditControl::pasteMimeData(const QMimeData &source)
 {
-    if (const std::optional<RichDocument> model = pastedRichText(source)) {
-        replaceSelection(*model, true);
-        ensureCursorVisible();
+    if (const std::optional<RtfReadResult> read = pastedRichText(source)) {
+        insertRichText(*read);
     } else if (pasteLonePicture(source)) {
         return;
     } else if (const std::optional<QString> text = pastedText(source)) {
@@ -776,8 +769,7 @@ bool RichEditControl::pasteAs(const QMimeData &source, PasteFormat format)
                 continue;
             const QByteArray rtf = rtfUnder(source, mime);
             if (!rtf.isEmpty()) {
-                replaceSelection(modelOf(rtf), true);
-                ensureCursorVisible();
+                insertRichText(readRtf(rtf));
                 return true;
             }
         }

@@ -7,6 +7,7 @@
 #include "richtext/plaintext.h"
 #include "richtext/richdocument.h"
 #include "richtext/rtfpicture.h"
+#include "richtext/rtfreader.h"
 #include "richtext/unicodetext.h"
 
 #include <QByteArray>
@@ -72,9 +73,12 @@ public:
     // Replaces the selection with `model`, formats and all.
     void replaceSelection(const qel::rt::RichDocument &model, bool undoable);
 
-    // Clipboard contents as a paste takes them: the native contents or another program's RTF
-    // (unless that RTF loses characters its text keeps), else nothing.
-    std::optional<qel::rt::RichDocument> pastedRichText(const QMimeData &source) const;
+    // Clipboard contents as a paste takes them: the native contents or another program's RTF,
+    // read, else nothing.
+    std::optional<qel::rt::RtfReadResult> pastedRichText(const QMimeData &source) const;
+    // Puts rich text read for a paste in place of the selection (undoable) and announces the
+    // characters no face could hold (charactersNotHeld).
+    void insertRichText(const qel::rt::RtfReadResult &read);
     // The text of `source`, or the text its markup shows, with every line end a paragraph
     // break (0D); nothing when it offers neither.
     static std::optional<QString> pastedText(const QMimeData &source);
@@ -183,9 +187,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
-    // Pastes the native contents, else RTF (unless another program's RTF loses characters that
-    // its text keeps), else a picture offered without text, else the text, or the text that
-    // markup shows, through the insertion face.
+    // Pastes the native contents, else RTF, else a picture offered without text, else the text,
+    // or the text that markup shows, as Unicode (insertUnicodeText).
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
 

@@ -4,6 +4,9 @@
 #include "faceencoding.h"
 #include "rtfscanner.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -175,6 +178,16 @@ private:
     void emitBytes(std::string_view bytes);
     void emitByte(std::uint8_t byte);
     void emitChar(char32_t ch);
+    // A character the face cannot hold, in the working encoding's run after the part of its
+    // word that came before it.
+    void emitWorking(std::uint8_t byte);
+    // Appends bytes of the working encoding in the working format of the current one.
+    void appendWorking(std::string_view bytes);
+    // Continues a word that went into the working encoding with the word characters at the start
+    // of `bytes` (of the current face); returns the rest.
+    std::string_view continueWorkingWord(std::string_view bytes);
+    // Composes a combining mark with the character before it; false when they do not compose.
+    bool composeWithPrevious(char32_t mark);
     void breakParagraph();
     void flushCellTab();
     void touchParagraph();
@@ -196,6 +209,11 @@ private:
     bool m_starPending = false;
     int m_skip = 0;         // fallback characters still to skip after \uN
     bool m_afterHighSurrogate = false;
+    char32_t m_highSurrogate = 0;
+    // The format of the word whose text goes into the working encoding, while it lasts.
+    std::optional<CHARFORMAT> m_workingWord;
+    const FaceEncoding &m_working = *FaceEncoding::forEncoding(ENC_QELWIN);
+    UnheldCharacters m_unheld;
 
     RichDocument m_doc;
     bool m_formatDirty = true; // the last run may not have the current character format
@@ -246,6 +264,7 @@ RtfReadResult Parser::run()
         paragraphs.pop_back(); // the last \par ends the last paragraph
     result.document = std::move(m_doc);
     result.status = balanced ? RtfReadStatus::Ok : RtfReadStatus::Malformed;
+    result.unheld = m_unheld;
     return result;
 }
 
@@ -283,6 +302,7 @@ void Parser::closeGroup()
         resolveDefaultFont();
         touchParagraph();
         flushCellTab();
+        m_workingWord.reset();
         m_doc.paragraphs().back().appendObject(
             state().format, m_in.substr(closing.groupStart, m_pos - closing.groupStart));
     }
@@ -706,6 +726,7 @@ void Parser::flushCellTab()
 
 void Parser::breakParagraph()
 {
+    m_workingWord.reset();
     touchParagraph();
     m_doc.appendParagraph(state().para);
     m_paraDirty = false;
@@ -717,6 +738,10 @@ void Parser::emitBytes(std::string_view bytes)
     m_afterHighSurrogate = false;
     flushCellTab();
     touchParagraph();
+    if (m_workingWord)
+        bytes = continueWorkingWord(bytes);
+    if (bytes.empty())
+        return;
     Paragraph &paragraph = m_doc.paragraphs().back();
     if (m_formatDirty || paragraph.runs.empty() || paragraph.runs.back().isObject()) {
         resolveDefaultFont();
@@ -747,13 +772,108 @@ void Parser::emitChar(char32_t ch)
     const bool lowSurrogate = ch >= 0xDC00 && ch <= 0xDFFF;
     if (lowSurrogate && m_afterHighSurrogate) {
         m_afterHighSurrogate = false;
-        return; // the pair's "?" was written for its first half
+        // The pair's "?" was written for its first half; the count names the whole character.
+        if (m_unheld.count == 1 && m_unheld.first == m_highSurrogate)
+            m_unheld.first = 0x10000 + ((m_highSurrogate - 0xD800) << 10) + (ch - 0xDC00);
+        return;
     }
     const bool highSurrogate = ch >= 0xD800 && ch <= 0xDBFF;
     resolveDefaultFont();
-    const std::optional<std::uint8_t> byte = state().face->encode(ch);
-    emitByte(byte ? *byte : std::uint8_t('?'));
+    if (u_getCombiningClass(UChar32(ch)) != 0 && composeWithPrevious(ch))
+        return;
+    if (const std::optional<std::uint8_t> byte = state().face->encode(ch)) {
+        emitByte(*byte);
+    } else if (const std::optional<std::uint8_t> working = m_working.encode(ch)) {
+        emitWorking(*working);
+    } else {
+        m_unheld.add(ch);
+        m_workingWord.reset();
+        emitByte(std::uint8_t('?'));
+    }
     m_afterHighSurrogate = highSurrogate;
+    m_highSurrogate = ch;
+}
+
+void Parser::emitWorking(std::uint8_t byte)
+{
+    m_afterHighSurrogate = false;
+    flushCellTab();
+    touchParagraph();
+    Paragraph &paragraph = m_doc.paragraphs().back();
+    if (!m_workingWord && !paragraph.runs.empty() && !paragraph.runs.back().isObject()
+        && paragraph.runs.back().format == state().format) {
+        // The word's beginning, already in the face, moves over when the working encoding holds it.
+        Run &run = paragraph.runs.back();
+        std::size_t start = run.text.size();
+        while (start > 0) {
+            const char32_t ch = state().face->decode(std::uint8_t(run.text[start - 1]));
+            if (!isWordCharacter(ch) || !m_working.holds(ch))
+                break;
+            --start;
+        }
+        std::string moved;
+        for (std::size_t i = start; i < run.text.size(); ++i)
+            moved += char(*m_working.encode(state().face->decode(std::uint8_t(run.text[i]))));
+        run.text.resize(start);
+        if (run.text.empty())
+            paragraph.runs.pop_back();
+        appendWorking(moved);
+    }
+    appendWorking(std::string_view(reinterpret_cast<const char *>(&byte), 1));
+    m_workingWord = state().format;
+}
+
+void Parser::appendWorking(std::string_view bytes)
+{
+    if (bytes.empty())
+        return;
+    m_doc.paragraphs().back().appendText(workingFormat(state().format), bytes);
+    m_formatDirty = true; // text in the face starts a run of its own
+}
+
+std::string_view Parser::continueWorkingWord(std::string_view bytes)
+{
+    if (!(*m_workingWord == state().format)) {
+        m_workingWord.reset();
+        return bytes;
+    }
+    std::string moved;
+    std::size_t taken = 0;
+    for (; taken < bytes.size(); ++taken) {
+        const char32_t ch = state().face->decode(std::uint8_t(bytes[taken]));
+        const std::optional<std::uint8_t> byte = isWordCharacter(ch) ? m_working.encode(ch) : std::nullopt;
+        if (!byte)
+            break;
+        moved += char(*byte);
+    }
+    appendWorking(moved);
+    if (taken < bytes.size())
+        m_workingWord.reset();
+    return bytes.substr(taken);
+}
+
+bool Parser::composeWithPrevious(char32_t mark)
+{
+    Paragraph &paragraph = m_doc.paragraphs().back();
+    if (paragraph.runs.empty() || paragraph.runs.back().isObject())
+        return false;
+    Run &run = paragraph.runs.back();
+    if (!(run.format == state().format || run.format == workingFormat(state().format)))
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return false;
+    const char32_t previous = FaceEncoding::forFace(run.format.faceName()).decode(std::uint8_t(run.text.back()));
+    const UChar32 composed = nfc->composePair(UChar32(previous), UChar32(mark));
+    if (composed < 0)
+        return false;
+    run.text.pop_back();
+    if (run.text.empty())
+        paragraph.runs.pop_back();
+    m_formatDirty = true;
+    emitChar(char32_t(composed));
+    return true;
 }
 
 } // namespace

@@ -306,8 +306,8 @@ void EncodingCommands::paste(const QMimeData &data)
 
 void EncodingCommands::insertPasted(const QMimeData &data)
 {
-    if (const std::optional<rt::RichDocument> model = m_editor.pastedRichText(data)) {
-        m_editor.replaceSelection(*model, true);
+    if (const std::optional<rt::RtfReadResult> read = m_editor.pastedRichText(data)) {
+        m_editor.insertRichText(*read);
         return;
     }
     if (m_editor.pasteLonePicture(data))

@@ -161,17 +161,27 @@ INSTANTIATE_TEST_SUITE_P(
                "\xE9t\xE9"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(RichEditPaste, RtfThatLosesCharactersLeavesItToTheText)
+TEST(RichEditPaste, RtfFromAnotherWordProcessorKeepsItsVietnameseAndFormats)
 {
-    // Another word processor's RTF with Vietnamese in an ANSI face: the face cannot hold "\u1EC7".
+    // Vietnamese in an ANSI face, which cannot hold "\u1EC7": the word goes into the working
+    // encoding, bold as it was; what no face holds is announced.
     QMimeData mime;
     mime.setData(QStringLiteral("text/rtf"),
-                 "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0 Vi\\u7879?t}");
-    mime.setText(QString::fromUtf16(u"Vi\u1EC7t"));
+                 "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0 {\\b Vi\\u7879?t} \\u20013?}");
+    mime.setText(QString::fromUtf16(u"Vi\u1EC7t \u4E2D"));
     ClipboardControl to;
-    fill(to, "QEL Helv", "");
+    fill(to, "Arial", "");
+    qsizetype announced = 0;
+    QObject::connect(&to, &RichEditControl::charactersNotHeld, [&](qsizetype count, char32_t first) {
+        announced += count;
+        EXPECT_EQ(first, U'\u4E2D');
+    });
     to.insertFromMimeData(&mime);
-    EXPECT_EQ(to.text(), bytes("Vi\x8Ct"));
+    EXPECT_EQ(to.text(), bytes("Vi\x8Ct ?"));
+    to.setSelection(0, 4);
+    EXPECT_EQ(to.selectionCharFormat().faceName(), "QEL Helv");
+    EXPECT_TRUE(to.selectionCharFormat().dwEffects & CFE_BOLD);
+    EXPECT_EQ(announced, 1);
 }
 
 TEST(RichEditPaste, RtfThatHoldsItsTextKeepsItsFormats)

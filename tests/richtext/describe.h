@@ -1,7 +1,10 @@
 // A readable one-line-per-run description of a document, for comparing against expectations.
 #pragma once
 
+#include "richtext/faceencoding.h"
 #include "richtext/richdocument.h"
+
+#include <unicode/unistr.h>
 
 #include <cstdio>
 #include <string>
@@ -45,6 +48,25 @@ inline std::string describe(const RichDocument &document)
                 }
             }
             out += run.isObject() ? " (object)\n" : "\n";
+        }
+    }
+    return out;
+}
+
+// Each run as "face:text", its text decoded through its face and written in UTF-8; runs joined
+// by "|", paragraphs by "/".
+inline std::string describeRuns(const RichDocument &document)
+{
+    std::string out;
+    for (const Paragraph &paragraph : document.paragraphs()) {
+        if (!out.empty())
+            out += '/';
+        for (std::size_t i = 0; i < paragraph.runs.size(); ++i) {
+            const Run &run = paragraph.runs[i];
+            const std::u32string text = FaceEncoding::forFace(run.format.faceName()).decode(run.text);
+            out += (i ? "|" : "") + std::string(run.format.faceName()) + ':';
+            icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32 *>(text.data()), std::int32_t(text.size()))
+                .toUTF8String(out);
         }
     }
     return out;

@@ -43,7 +43,7 @@ TEST(RtfReader, ReadsWordPadStyle)
               "\\0a0100090000035000000000002700000000000400000003010800050000000b0200000000050000\\0a"
               "000c021000100003000000} (object)\n"
               "P 0/0/0 a1\n"
-              "  Arial 200 - auto 0|?\n"
+              "  QEL Helv 200 - auto 0|\\89\n"
               "  QEL Helv 200 - auto 0|\\89\n");
     const CHARFORMAT &times = result.document.paragraphs()[2].runs[0].format;
     EXPECT_EQ(times.bPitchAndFamily, FF_ROMAN | 2);
@@ -63,7 +63,9 @@ TEST(RtfReader, ReadsLibreOfficeStyle)
               "  UHo\xE0i 1.1 240 - auto 0|Vi\\ae\\09t\n"
               "  .VnTime 240 I 16711680 0| \\ae\\d5\n"
               "P 0/0/0 a2\n"
-              "  Liberation Serif 240 - auto 0|Ti?ng ?\n"
+              "  QEL Helv 240 - auto 0|Ti\\89ng\n"
+              "  Liberation Serif 240 - auto 0| \n"
+              "  QEL Helv 240 - auto 0|\\c7\n"
               "P 0/0/0 a1\n"
               "  Liberation Serif 240 - auto 0|Cell one\\09Cell two\n"
               "P 0/0/0 a1\n"
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Text, RtfSnippets,
     testing::Values(
         SnippetCase{"u_in_vietnamese_face", "\\f1 Vi\\u7879?t", "Vi\x8Ct"},
-        SnippetCase{"u_in_ansi_face_is_question_mark", "\\f0 Vi\\u7879\\'eat", "Vi?t"},
+        SnippetCase{"u_in_ansi_face_goes_to_working", "\\f0 Vi\\u7879\\'eat", "Vi\x8Ct"},
         SnippetCase{"u_in_ansi_face_held", "\\f0 caf\\u233?", "caf\xE9"},
         SnippetCase{"u_negative_private_use", "\\f0 \\u-2175?", "\x81"}, // U+F781, byte 81's stand-in
         SnippetCase{"u_negative_not_held", "\\f0 \\u-4064?", "?"},
@@ -134,6 +136,59 @@ INSTANTIATE_TEST_SUITE_P(
         SnippetCase{"unicode_pair_reads_ansi_branch", "{\\upr{abc}{\\*\\ud{\\u97?bc}}}", "abc"},
         SnippetCase{"bin_data_skipped", "a{\\*\\blob\\bin3 }{x}b", "ab"}),
     [](const auto &info) { return std::string(info.param.label); });
+
+// Text from a current word processor: Vietnamese as \uN in a face such as Times New Roman.
+struct WorkingCase {
+    const char *label;
+    std::string body; // after a header with fonts 0 Times New Roman, 1 UHoai 1.1
+    std::string runs;  // describeRuns
+    std::size_t unheld;
+    char32_t firstUnheld;
+};
+
+void PrintTo(const WorkingCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class RtfUnicode : public testing::TestWithParam<WorkingCase> {};
+
+TEST_P(RtfUnicode, GoesIntoTheWorkingEncodingWordByWord)
+{
+    const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1 UHo\\'e0i 1.1;}}"
+        + GetParam().body + "}";
+    const RtfReadResult result = RtfReader::read(rtf);
+    EXPECT_EQ(describeRuns(result.document), GetParam().runs);
+    EXPECT_EQ(result.unheld.count, GetParam().unheld);
+    EXPECT_EQ(result.unheld.first, GetParam().firstUnheld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, RtfUnicode,
+    testing::Values(
+        WorkingCase{"question_mark_fallbacks", "\\f0 Ti\\u7871?ng Vi\\u7879?t l\\'e0 nh\\u432?",
+                    "QEL Helv:Ti\xE1\xBA\xBFng|Times New Roman: |QEL Helv:Vi\xE1\xBB\x87t|Times New Roman: l\xC3\xA0 "
+                    "|QEL Helv:nh\xC6\xB0", 0, 0},
+        WorkingCase{"hex_fallbacks", "\\f0 \\u272\\'3f\\u7847\\'3fu", "QEL Helv:\xC4\x90\xE1\xBA\xA7u", 0, 0},
+        WorkingCase{"no_fallbacks", "\\uc0\\f0 Vi\\u7879 t Nam", "QEL Helv:Vi\xE1\xBB\x87t|Times New Roman: Nam", 0, 0},
+        WorkingCase{"held_by_its_face", "\\f1 Vi\\u7879?t", "UHo\xE0i 1.1:Vi\xE1\xBB\x87t", 0, 0},
+        WorkingCase{"formats_kept_apart", "\\f0 {\\b Vi}\\u7879?t", "Times New Roman:Vi|QEL Helv:\xE1\xBB\x87t", 0, 0},
+        WorkingCase{"combining_mark", "\\f0 Vie\\u803?\\u770?t", "QEL Helv:Vi\xE1\xBB\x87t", 0, 0},
+        WorkingCase{"paragraph_ends_the_word", "\\f0 \\u7879?\\par t", "QEL Helv:\xE1\xBB\x87/Times New Roman:t", 0, 0},
+        WorkingCase{"cjk", "\\f0 a\\u20013?b \\u8364?", "Times New Roman:a?b \xE2\x82\xAC", 1, 0x4E2D},
+        WorkingCase{"emoji_named_whole", "\\f0 \\u-10179?\\u-8704?", "Times New Roman:?", 1, 0x1F600}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST(RtfReader, WorkingEncodingKeepsTheRunsFormats)
+{
+    const RtfReadResult result = RtfReader::read(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs28\\b\\i\\cf1 \\u7879?}");
+    const CHARFORMAT &format = result.document.paragraphs()[0].runs[0].format;
+    EXPECT_EQ(format.faceName(), "QEL Helv");
+    EXPECT_EQ(format.yHeight, 280);
+    EXPECT_EQ(format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_AUTOCOLOR), CFE_BOLD | CFE_ITALIC);
+    EXPECT_EQ(format.crTextColor, 0x0000FFu);
+}
 
 struct MalformedCase {
     const char *label;

@@ -1,7 +1,7 @@
 // Unicode text into runs: words whole in a face that holds them, the working encoding, "?".
 #include "richtext/unicodetext.h"
 
-#include "richtext/faceencoding.h"
+#include "describe.h"
 
 #include <gtest/gtest.h>
 
@@ -15,31 +15,6 @@ namespace {
 const CHARFORMAT kTimes = makeCharFormat("Times New Roman", 240);
 const CHARFORMAT kViscii = makeCharFormat("UHo\xE0i 1.1", 240);
 const CHARFORMAT kHelv = makeCharFormat("QEL Helv", 240);
-
-std::string utf8(const std::u32string &text)
-{
-    std::string out;
-    icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32 *>(text.data()), std::int32_t(text.size()))
-        .toUTF8String(out);
-    return out;
-}
-
-// Each run as "face:text" with its text decoded through its face, runs joined by "|" and
-// paragraphs by "/".
-std::string runs(const RichDocument &document)
-{
-    std::string out;
-    for (const Paragraph &paragraph : document.paragraphs()) {
-        if (!out.empty())
-            out += '/';
-        for (std::size_t i = 0; i < paragraph.runs.size(); ++i) {
-            const Run &run = paragraph.runs[i];
-            out += (i ? "|" : "") + std::string(run.format.faceName()) + ':'
-                + utf8(FaceEncoding::forFace(run.format.faceName()).decode(run.text));
-        }
-    }
-    return out;
-}
 
 std::u16string u16(const char *utf8Text)
 {
@@ -65,7 +40,7 @@ TEST_P(Placement, PutsEachWordInAFaceThatHoldsIt)
 {
     const Row &row = GetParam();
     const UnicodeTextResult result = readUnicodeText(u16(row.text), row.format, makeParaFormat(), row.placement);
-    EXPECT_EQ(runs(result.document), row.expected);
+    EXPECT_EQ(describeRuns(result.document), row.expected);
     EXPECT_EQ(result.unheld.count, row.unheld);
     EXPECT_EQ(result.unheld.first, row.firstUnheld);
 }
@@ -132,20 +107,20 @@ TEST(UnicodeText, ParagraphsTakeTheGivenFormat)
 TEST(UnicodeText, Utf8AndUtf16BytesReadAlike)
 {
     const std::string expected = "QEL Helv:Vi\xE1\xBB\x87t Nam";
-    EXPECT_EQ(runs(readUtf8Text("Vi\xE1\xBB\x87t Nam", kTimes, makeParaFormat(), kWorking).document), expected);
+    EXPECT_EQ(describeRuns(readUtf8Text("Vi\xE1\xBB\x87t Nam", kTimes, makeParaFormat(), kWorking).document), expected);
     const std::string le("V\0i\0\xC7\x1E" "t\0 \0N\0a\0m\0", 16);
     const std::string be("\0V\0i\x1E\xC7\0t\0 \0N\0a\0m", 16);
-    EXPECT_EQ(runs(readUtf16Text(le, false, kTimes, makeParaFormat(), kWorking).document), expected);
-    EXPECT_EQ(runs(readUtf16Text(be, true, kTimes, makeParaFormat(), kWorking).document), expected);
+    EXPECT_EQ(describeRuns(readUtf16Text(le, false, kTimes, makeParaFormat(), kWorking).document), expected);
+    EXPECT_EQ(describeRuns(readUtf16Text(be, true, kTimes, makeParaFormat(), kWorking).document), expected);
 
     const UnicodeTextResult malformed = readUtf8Text("a\xFF" "b", kTimes, makeParaFormat(), kWorking);
     EXPECT_EQ(malformed.unheld.count, 1u);
     EXPECT_EQ(malformed.unheld.first, 0xFFFDu);
     const UnicodeTextResult odd = readUtf16Text(std::string("a\0b", 3), false, kTimes, makeParaFormat(), kWorking);
-    EXPECT_EQ(runs(odd.document), "QEL Helv:a?");
+    EXPECT_EQ(describeRuns(odd.document), "QEL Helv:a?");
     EXPECT_EQ(odd.unheld.count, 1u);
     const UnicodeTextResult lone = readUtf16Text(std::string("\x00\xD8" "a\0", 4), false, kTimes, makeParaFormat(), kWorking);
-    EXPECT_EQ(runs(lone.document), "QEL Helv:?a");
+    EXPECT_EQ(describeRuns(lone.document), "QEL Helv:?a");
     EXPECT_EQ(lone.unheld.first, 0xD800u);
 }
 
