@@ -49,7 +49,7 @@ const char *usageText()
            "  --threshold N   lowest score that counts as Vietnamese (default 5)\n"
            "  --text          detect on the first 4095 bytes as text in memory\n"
            "  --json          one JSON object per file, with every candidate's scores\n"
-           "  -f, --from FROM source encoding, or \"auto\" to detect it first\n"
+           "  -f, --from FROM source encoding, or \"auto\" to detect it first (Unicode first)\n"
            "  -t, --to TO     target encoding\n"
            "  -o, --output OUT           write to OUT (one input only)\n"
            "  --output-dir DIR           write each FILE to DIR under its own name\n"
@@ -59,7 +59,9 @@ const char *usageText()
            "  -h, --help      this text\n"
            "\n"
            "An encoding is named by its identifier, its name, its short name (qelwin, qeldos,\n"
-           "vnidos, vnudos, vnuwin, viscii, tcvn, vniwin, viqr, nonviet) or utf-8.\n"
+           "vnidos, vnudos, vnuwin, viscii, tcvn, vniwin, viqr, nonviet) or utf-8; FROM can\n"
+           "also be utf-16le or utf-16be. Detection recognises Unicode first: a byte-order mark,\n"
+           "or valid UTF-8 with a letter outside ASCII.\n"
            "Without -o or --output-dir the result goes to standard output.\n"
            "RTF input (starting \"{\\rtf\") keeps its formatting: the text of its runs is\n"
            "converted and given TO's face; with -t utf-8 its text is written, a paragraph a line.\n";
@@ -177,6 +179,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
         if (!source)
             return failure("unknown encoding \"" + from + "\" (see qelconv list)");
         const auto target = parseCharset(to, false);
+        if (!target && isUnicode(parseCharset(to, true).value_or(Charset{})))
+            return failure("UTF-16 is read, not written; choose utf-8 or one of the encodings");
         if (!target)
             return failure("unknown encoding \"" + to + "\" (see qelconv list)");
         if (target->kind == Charset::Kind::Viet && target->id == qel::ENC_NONVIET)

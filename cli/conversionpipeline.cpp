@@ -23,7 +23,12 @@ CConversionPipeline::CConversionPipeline(const Charset &from, const Charset &to,
     using Kind = Charset::Kind;
     if (from == to)
         return;
-    if (from.kind == Kind::Utf8) {
+    if (from.kind == Kind::Utf16LE || from.kind == Kind::Utf16BE) {
+        m_transcoder = std::make_unique<qel::rt::CUtf16Transcoder>(from.kind == Kind::Utf16BE);
+        if (to.kind == Kind::Utf8)
+            return;
+    }
+    if (m_transcoder || from.kind == Kind::Utf8) {
         const qel::VietEncoding stage = isOneByte(to.id) ? to.id : qel::ENC_QELWIN;
         m_decoder = std::make_unique<qel::rt::CUtf8Decoder>(stage, replace);
         if (stage != to.id)
@@ -52,6 +57,17 @@ void CConversionPipeline::finish(std::string &output)
 
 void CConversionPipeline::run(std::string_view input, bool end, std::string &output)
 {
+    if (m_transcoder) {
+        std::string &target = m_decoder ? m_transcoded : output;
+        if (m_decoder)
+            m_transcoded.clear();
+        m_transcoder->transcode(input, target);
+        if (end)
+            m_transcoder->finish(target);
+        if (!m_decoder)
+            return;
+        input = m_transcoded;
+    }
     if (m_decoder) {
         m_decoded.clear();
         decoded(m_decoder->decode(input, m_decoded) && (!end || m_decoder->finish(m_decoded)));

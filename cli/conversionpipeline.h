@@ -3,6 +3,7 @@
 
 #include "encodingname.h"
 #include "streamconverter.h"
+#include "richtext/utf16transcoder.h"
 #include "richtext/utf8decoder.h"
 #include "richtext/utf8encoder.h"
 
@@ -19,10 +20,11 @@ namespace qelconv {
 //   other    -> UTF-8      the engine to QEL-WINDOWS, then CUtf8Encoder
 //   UTF-8 -> one-byte      CUtf8Decoder straight into the target's table
 //   UTF-8 -> other         CUtf8Decoder into QEL-WINDOWS, then the engine
+//   UTF-16 -> any          CUtf16Transcoder to UTF-8 first, then as UTF-8
 // Equal source and target copy the bytes unchanged. Failures throw CCliError naming `name`.
 class CConversionPipeline {
 public:
-    // `from` and `to` are Viet or Utf8 (never Auto).
+    // `from` is never Auto, `to` is Viet or Utf8.
     CConversionPipeline(const Charset &from, const Charset &to, bool replace, std::string name);
     ~CConversionPipeline();
 
@@ -40,9 +42,11 @@ private:
     void decoded(bool ok) const;
 
     std::string m_name;
+    std::unique_ptr<qel::rt::CUtf16Transcoder> m_transcoder;
     std::unique_ptr<qel::rt::CUtf8Decoder> m_decoder;
     std::unique_ptr<CStreamConverter> m_converter;
     std::unique_ptr<qel::rt::CUtf8Encoder> m_encoder;
+    std::string m_transcoded; // output of the transcoder
     std::string m_decoded;   // output of the decoder
     std::string m_converted; // output of the engine, before the encoder
 };

@@ -25,6 +25,21 @@ constexpr std::size_t kReadSize = 256 * 1024;
 // How much of an input is looked at to tell RTF: "{\rtf" after at most this many blanks.
 constexpr std::size_t kRtfProbe = 512;
 
+Charset charsetOf(const DetectedEncoding &found)
+{
+    switch (found.unicode.form) {
+    case qel::UnicodeForm::Utf8:
+        return {Charset::Kind::Utf8};
+    case qel::UnicodeForm::Utf16LE:
+        return {Charset::Kind::Utf16LE};
+    case qel::UnicodeForm::Utf16BE:
+        return {Charset::Kind::Utf16BE};
+    case qel::UnicodeForm::None:
+        break;
+    }
+    return {Charset::Kind::Viet, found.legacy};
+}
+
 std::string baseNameOf(const std::string &path)
 {
     std::string name = path;
@@ -102,11 +117,11 @@ void convertOne(const CommandLine &line, const std::string &path)
     std::string head;
     if (from.kind == Charset::Kind::Auto) {
         qel::CEncodingManager manager;
-        from = Charset{Charset::Kind::Viet, detectInput(manager, input, head)};
+        from = charsetOf(detectInput(manager, input, head));
         // As the editor opens files, text that is not recognised is not converted: read as
         // VIQR it would change ("file." would become "filẹ"). It is copied as it is, as is
         // text already in the target encoding.
-        if (from.id == qel::ENC_NONVIET) {
+        if (from.kind == Charset::Kind::Viet && from.id == qel::ENC_NONVIET) {
             reportError(input.name() + ": not recognised as Vietnamese; copied unchanged");
             from = line.to;
         }

@@ -1,4 +1,5 @@
-// "qelconv detect": the encoding of each file, plainly or with every candidate's scores.
+// "qelconv detect": the encoding of each file, plainly or with every candidate's scores; Unicode
+// is recognised first.
 #include "commands.h"
 
 #include "clierror.h"
@@ -22,8 +23,13 @@ std::string detectOne(const CommandLine &line, const std::string &path)
     if (line.threshold)
         manager.setAutoDetectThreshold(*line.threshold);
     std::string head;
-    const qel::VietEncoding result =
+    const DetectedEncoding found =
         line.text ? detectInputText(manager, input) : detectInput(manager, input, head);
+    if (found.unicode.isUnicode()) {
+        const std::string_view name = qel::unicodeFormName(found.unicode.form);
+        return line.json ? unicodeDetectionJson(path, name) : path + ": " + std::string(name);
+    }
+    const qel::VietEncoding result = found.legacy;
     if (!line.json)
         return path + ": " + std::string(qel::catalogueName(result));
 

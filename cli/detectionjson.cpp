@@ -77,4 +77,10 @@ std::string detectionJson(std::string_view file, qel::VietEncoding result, bool 
     return out + "]}";
 }
 
+std::string unicodeDetectionJson(std::string_view file, std::string_view form)
+{
+    return "{\"file\": " + jsonString(file) + ", \"result\": " + jsonString(form) + ", \"name\": "
+        + jsonString(form) + ", \"more_guesses\": false, \"records\": [], \"next_guesses\": []}";
+}
+
 } // namespace qelconv

@@ -27,4 +27,9 @@ std::string detectionJson(std::string_view file, qel::VietEncoding result, bool 
                           const qel::CEncodingManager &manager,
                           const std::vector<qel::VietEncoding> &nextGuesses);
 
+// {"file": ..., "result": "UTF-8", "name": "UTF-8", "more_guesses": false, "records": [],
+//  "next_guesses": []} for a file recognised as Unicode (`form`, "UTF-8", "UTF-16LE" or
+// "UTF-16BE"): no candidate was scored.
+std::string unicodeDetectionJson(std::string_view file, std::string_view form);
+
 } // namespace qelconv

@@ -1,4 +1,4 @@
-// Encoding names on the command line: identifiers, catalogue names, short names and utf-8.
+// Encoding names on the command line: identifiers, catalogue names, short names, utf-8 and utf-16.
 #include "encodingname.h"
 
 #include <algorithm>
@@ -37,12 +37,16 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-std::optional<Charset> parseCharset(std::string_view name, bool allowAuto)
+std::optional<Charset> parseCharset(std::string_view name, bool source)
 {
     if (sameIgnoringCase(name, "utf-8") || sameIgnoringCase(name, "utf8"))
         return Charset{Charset::Kind::Utf8, qel::ENC_NONVIET};
-    if (allowAuto && sameIgnoringCase(name, "auto"))
+    if (source && sameIgnoringCase(name, "auto"))
         return Charset{Charset::Kind::Auto, qel::ENC_NONVIET};
+    if (source && sameIgnoringCase(name, "utf-16le"))
+        return Charset{Charset::Kind::Utf16LE, qel::ENC_NONVIET};
+    if (source && sameIgnoringCase(name, "utf-16be"))
+        return Charset{Charset::Kind::Utf16BE, qel::ENC_NONVIET};
 
     int number = 0;
     const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
@@ -53,6 +57,12 @@ std::optional<Charset> parseCharset(std::string_view name, bool allowAuto)
             return Charset{Charset::Kind::Viet, entry.id};
     }
     return std::nullopt;
+}
+
+bool isUnicode(const Charset &charset)
+{
+    return charset.kind == Charset::Kind::Utf8 || charset.kind == Charset::Kind::Utf16LE
+        || charset.kind == Charset::Kind::Utf16BE;
 }
 
 std::string_view shortName(qel::VietEncoding id)

@@ -49,22 +49,32 @@ private:
 
 } // namespace
 
-qel::VietEncoding detectInput(qel::CEncodingManager &manager, CInputFile &input,
-                              std::string &head)
+DetectedEncoding detectInput(qel::CEncodingManager &manager, CInputFile &input, std::string &head)
 {
-    if (!input.isStandardInput())
-        return manager.DetectFile(input.path().c_str());
+    if (!input.isStandardInput()) {
+        if (const qel::UnicodeDetection unicode = manager.DetectUnicodeFile(input.path().c_str()); unicode.isUnicode())
+            return {unicode};
+        return {{}, manager.DetectFile(input.path().c_str())};
+    }
     head.resize(qel::kBlockSize);
     head.resize(input.read(head.data(), head.size()));
+    if (const qel::UnicodeDetection unicode
+        = manager.DetectUnicodeText(head.data(), head.size(), head.size() < qel::kBlockSize);
+        unicode.isUnicode())
+        return {unicode};
     const CTemporaryCopy copy(head);
-    return manager.DetectFile(copy.path().c_str());
+    return {{}, manager.DetectFile(copy.path().c_str())};
 }
 
-qel::VietEncoding detectInputText(qel::CEncodingManager &manager, CInputFile &input)
+DetectedEncoding detectInputText(qel::CEncodingManager &manager, CInputFile &input)
 {
     std::string sample(kTextSample, '\0');
     sample.resize(input.read(sample.data(), sample.size()));
-    return manager.DetectText(sample.data(), sample.size());
+    if (const qel::UnicodeDetection unicode
+        = manager.DetectUnicodeText(sample.data(), sample.size(), sample.size() < kTextSample);
+        unicode.isUnicode())
+        return {unicode};
+    return {{}, manager.DetectText(sample.data(), sample.size())};
 }
 
 qel::VietEncoding detectText(qel::CEncodingManager &manager, std::string_view text)

@@ -40,7 +40,7 @@ bool isRtfInput(std::string_view head)
 
 void convertRtf(const CommandLine &line, CInputFile &input, CSafeOutput &output)
 {
-    if (line.from.kind == Charset::Kind::Utf8)
+    if (isUnicode(line.from))
         throw CCliError(input.name() + ": RTF holds 8-bit text; name its encoding with -f, "
                                        "or -f auto");
     const std::string rtf = input.readAll();

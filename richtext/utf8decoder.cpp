@@ -24,6 +24,7 @@ constexpr int32_t kFlushLength = 4096;
 // ...and regardless of boundaries once it is this long.
 constexpr int32_t kHardLimit = 65536;
 constexpr char kReplacement = '?';
+constexpr char32_t kByteOrderMark = 0xFEFF;
 
 } // namespace
 
@@ -129,6 +130,8 @@ bool CUtf8Decoder::decodeBytes(const unsigned char *data, std::size_t size, std:
 
 bool CUtf8Decoder::queue(char32_t cp, std::string &output)
 {
+    if (!std::exchange(m_started, true) && cp == kByteOrderMark)
+        return true;
     icu::UnicodeString &pending = m_normaliser->pending;
     const bool boundary = pending.length() >= kFlushLength
         && m_normaliser->nfc->hasBoundaryBefore(UChar32(cp));

@@ -17,7 +17,8 @@ namespace qel::rt {
 // letter written as base plus combining marks becomes the same byte as the precomposed letter;
 // a letter becomes its code in the target, any other character its Windows-1252 byte when that
 // byte is not a letter of the target. Anything else (and every byte of malformed UTF-8) stops
-// the decoding with an error naming its line and column, or becomes "?" in replace mode.
+// the decoding with an error naming its line and column, or becomes "?" in replace mode. A
+// byte-order mark at the very start is a signature, not text, and is dropped.
 //
 // Input may arrive in pieces of any size: a sequence cut between pieces is completed by the
 // next one, and characters are held back only until a normalisation boundary follows. Memory
@@ -62,6 +63,7 @@ private:
     qel::VietEncoding m_target;
     bool m_replace;
     std::string m_partial; // the start of a sequence cut off by the end of a piece
+    bool m_started = false; // a character has been read
     std::size_t m_line = 1;
     std::size_t m_column = 0;
     std::size_t m_replacements = 0;

@@ -12,7 +12,7 @@ using Kind = Charset::Kind;
 struct NameRow {
     const char *name;
     const char *text;
-    bool allowAuto;
+    bool source;
     std::optional<Charset> expected;
 };
 
@@ -21,7 +21,7 @@ class EncodingNames : public testing::TestWithParam<NameRow> {};
 TEST_P(EncodingNames, ResolveToTheRightEncoding)
 {
     const NameRow &row = GetParam();
-    EXPECT_EQ(parseCharset(row.text, row.allowAuto), row.expected);
+    EXPECT_EQ(parseCharset(row.text, row.source), row.expected);
 }
 
 const NameRow kNameRows[] = {
@@ -37,6 +37,9 @@ const NameRow kNameRows[] = {
     {"utf8_no_hyphen", "UTF8", false, Charset{Kind::Utf8, -1}},
     {"auto_allowed", "auto", true, Charset{Kind::Auto, -1}},
     {"auto_refused", "auto", false, std::nullopt},
+    {"utf16le_source", "UTF-16LE", true, Charset{Kind::Utf16LE, -1}},
+    {"utf16be_source", "utf-16be", true, Charset{Kind::Utf16BE, -1}},
+    {"utf16_not_a_target", "utf-16le", false, std::nullopt},
     {"unknown", "latin1", false, std::nullopt},
     {"number_with_tail", "6x", false, std::nullopt},
     {"empty", "", false, std::nullopt},
@@ -83,6 +86,8 @@ const LineRow kLineRows[] = {
     {"convert_value_missing", {"convert", "-f", "viscii", "-t"}, "needs a value"},
     {"convert_unknown_encoding", {"convert", "-f", "klingon", "-t", "tcvn"}, "unknown encoding"},
     {"convert_auto_target", {"convert", "-f", "viscii", "-t", "auto"}, "unknown encoding"},
+    {"convert_to_utf16", {"convert", "-f", "viscii", "-t", "utf-16be"}, "UTF-16 is read, not written"},
+    {"convert_from_utf16", {"convert", "-f", "utf-16le", "-t", "viscii"}, nullptr},
     {"convert_to_nonviet", {"convert", "-f", "viscii", "-t", "nonviet"}, "Non-Viet"},
     {"convert_same", {"convert", "-f", "viscii", "-t", "6"}, "the same"},
     {"convert_same_utf8", {"convert", "-f", "utf8", "-t", "UTF-8"}, "the same"},

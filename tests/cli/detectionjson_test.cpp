@@ -63,5 +63,12 @@ TEST(DetectionJson, HasTheFixedShapeWithNineRecordsInCatalogueOrder)
     }
 }
 
+TEST(DetectionJson, UnicodeHasAResultNameAndNoRecords)
+{
+    EXPECT_EQ(unicodeDetectionJson("a\"b.txt", "UTF-16BE"),
+              R"({"file": "a\"b.txt", "result": "UTF-16BE", "name": "UTF-16BE", "more_guesses": false, )"
+              R"("records": [], "next_guesses": []})");
+}
+
 } // namespace
 } // namespace qelconv

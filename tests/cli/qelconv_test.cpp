@@ -92,6 +92,43 @@ TEST(QelconvDetect, NamesTheEncodingOfEverySample)
     EXPECT_EQ(runQelconv(arguments).out, lines);
 }
 
+// UTF-16 of `utf8` with its byte-order mark.
+std::string utf16(const std::string &utf8, bool bigEndian)
+{
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + iconv("UTF-8", bigEndian ? "UTF-16BE" : "UTF-16LE", utf8);
+}
+
+TEST(QelconvDetect, RecognisesUnicodeFirstInEveryWayOfReading)
+{
+    struct Row {
+        const char *name;
+        std::string bytes;
+        const char *expected;
+    };
+    const std::string utf8 = utf8Sample();
+    const Row rows[] = {
+        {"precomposed", utf8, "UTF-8"},
+        {"decomposed", readFile(fixture("vietnamese.nfd.txt")), "UTF-8"},
+        {"mark_utf8", "\xEF\xBB\xBF" + utf8, "UTF-8"},
+        {"mark_utf16le", utf16(utf8, false), "UTF-16LE"},
+        {"mark_utf16be", utf16(utf8, true), "UTF-16BE"},
+        {"ascii_viqr", readFile(sample("vietnamese.viqr.txt")), "VietNet (VIQR)"},
+    };
+    const TempDir dir;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile(dir / row.name, row.bytes);
+        const std::string path = (dir / row.name).string();
+        EXPECT_EQ(runQelconv({"detect", path}).out, path + ": " + row.expected + "\n");
+        EXPECT_EQ(runQelconv({"detect", "--text", path}).out, path + ": " + row.expected + "\n");
+        EXPECT_EQ(runQelconv({"detect", "-"}, withInput(row.bytes)).out, std::string("-: ") + row.expected + "\n");
+    }
+    const std::string path = (dir / "mark_utf8").string();
+    EXPECT_EQ(runQelconv({"detect", "--json", path}).out,
+              "{\"file\": \"" + path + "\", \"result\": \"UTF-8\", \"name\": \"UTF-8\", "
+              "\"more_guesses\": false, \"records\": [], \"next_guesses\": []}\n");
+}
+
 TEST(QelconvDetect, ReadsStandardInputLikeAFile)
 {
     const std::string viscii = readFile(sample("vietnamese.viscii.txt"));
@@ -229,6 +266,15 @@ std::vector<ConvertRow> convertRows()
         {"utf8:to_viqr", "utf-8", "viqr", words, viqr},
         {"viqr:to_utf8", "viqr", "utf-8", viqr, words},
         {"nonviet:read_as_viqr", "nonviet", "utf-8", viqr, words},
+        {"utf8:auto_to_viscii", "auto", "viscii", utf8, viscii},
+        {"utf8:auto_decomposed_to_tcvn", "auto", "tcvn", nfd, tcvn},
+        {"utf8:auto_marked_to_viscii", "auto", "viscii", "\xEF\xBB\xBF" + utf8, viscii},
+        {"utf8:marked_to_viscii", "utf-8", "viscii", "\xEF\xBB\xBF" + utf8, viscii},
+        {"utf8:auto_already_target", "auto", "utf-8", utf8, utf8},
+        {"utf16le:auto_to_viscii", "auto", "viscii", utf16(utf8, false), viscii},
+        {"utf16be:auto_to_utf8", "auto", "utf-8", utf16(utf8, true), utf8},
+        {"utf16be:auto_to_vniwin", "auto", "vniwin", utf16(words, true), vniwin},
+        {"utf16le:named_to_tcvn", "utf-16le", "tcvn", utf16(utf8, false), tcvn},
     };
 }
 

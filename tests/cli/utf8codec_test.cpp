@@ -1,5 +1,7 @@
-// UTF-8 reading and writing: letters, Windows-1252, composition, pieces, errors.
+// UTF-8 reading and writing: letters, Windows-1252, composition, pieces, errors; UTF-16 read
+// as UTF-8.
 #include "richtext/bytecharacter.h"
+#include "richtext/utf16transcoder.h"
 #include "richtext/utf8decoder.h"
 #include "richtext/utf8encoder.h"
 
@@ -137,6 +139,32 @@ TEST(Utf8Decoder, GivesTheSameBytesWhateverThePieces)
         ASSERT_TRUE(decoder.finish(out));
         EXPECT_EQ(out, whole) << "piece " << piece;
     }
+}
+
+TEST(Utf8Decoder, DropsAByteOrderMarkAtTheStartOnly)
+{
+    EXPECT_EQ(decodeWhole(qel::ENC_QELWIN, "\xEF\xBB\xBFViet"), "Viet");
+    EXPECT_EQ(decodeWhole(qel::ENC_QELWIN, "a\xEF\xBB\xBF", true), "a?");
+}
+
+TEST(Utf16Transcoder, GivesTheSameUtf8WhateverThePieces)
+{
+    // A mark, "Việt", a pair (U+1F600) and a lone high surrogate before "!", then an odd byte.
+    const std::string le("\xFF\xFEV\0i\0\xC7\x1Et\0\x3D\xD8\x00\xDE\x3D\xD8!\0x", 19);
+    const std::string expected = "Vi\xE1\xBB\x87t\xF0\x9F\x98\x80\xEF\xBF\xBD!\xEF\xBF\xBD";
+    for (std::size_t piece = 1; piece <= le.size(); ++piece) {
+        qel::rt::CUtf16Transcoder transcoder(false);
+        std::string out;
+        for (std::size_t at = 0; at < le.size(); at += piece)
+            transcoder.transcode(std::string_view(le).substr(at, piece), out);
+        transcoder.finish(out);
+        EXPECT_EQ(out, expected) << "pieces of " << piece;
+    }
+    qel::rt::CUtf16Transcoder big(true);
+    std::string out;
+    big.transcode(std::string("\xFE\xFF\0a\xFE\xFF", 6), out);
+    big.finish(out);
+    EXPECT_EQ(out, "a\xEF\xBB\xBF") << "only the first mark is a signature";
 }
 
 TEST(Utf8Decoder, ComposesAcrossTheHoldBackLimit)
