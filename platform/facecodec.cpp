@@ -12,11 +12,6 @@ namespace {
 
 constexpr char16_t kLineSeparator = 0x2028;
 
-bool isPrivateUse(char32_t ch)
-{
-    return ch > qel::rt::kPrivateUseBase && ch <= qel::rt::kPrivateUseBase + 0xFF;
-}
-
 } // namespace
 
 FaceCodec::FaceCodec(const qel::rt::FaceEncoding &encoding)
@@ -98,19 +93,15 @@ bool FaceCodec::isWordDelimiter(QChar ch)
 
 QString FaceCodec::plainText(QStringView text)
 {
-    const qel::rt::FaceEncoding &ansi = qel::rt::FaceEncoding::windows1252();
     QString out;
     out.reserve(text.size());
     for (const QChar ch : text) {
-        const char32_t code = ch.unicode();
         if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) {
             out += QChar(u'\n');
-        } else if (isPrivateUse(code)) {
-            const char32_t ansiChar = ansi.decode(std::uint8_t(code - qel::rt::kPrivateUseBase));
-            if (!isPrivateUse(ansiChar))
-                out += QChar(char16_t(ansiChar));
         } else if (ch != QChar::ObjectReplacementCharacter) {
-            out += ch;
+            // Characters of the faces are in the Basic Multilingual Plane.
+            if (const char32_t shared = qel::rt::sharedCharacter(ch.unicode()))
+                out += QChar(char16_t(shared));
         }
     }
     return out;

@@ -56,6 +56,14 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
 
 } // namespace
 
+char32_t sharedCharacter(char32_t faceCharacter)
+{
+    if (faceCharacter <= kPrivateUseBase || faceCharacter > kPrivateUseBase + 0xFF)
+        return faceCharacter;
+    const char32_t ansi = FaceEncoding::windows1252().decode(std::uint8_t(faceCharacter - kPrivateUseBase));
+    return ansi > kPrivateUseBase && ansi <= kPrivateUseBase + 0xFF ? 0 : ansi;
+}
+
 FaceEncoding::FaceEncoding(VietEncoding encoding) : m_encoding(encoding)
 {
     for (int byte = 1; byte < 256; ++byte) {
@@ -78,6 +86,14 @@ FaceEncoding::FaceEncoding(VietEncoding encoding) : m_encoding(encoding)
     }
     for (int byte = 1; byte < 256; ++byte)
         m_encode[m_decode[byte]] = std::uint8_t(byte);
+    // A control code or code page hole, read back from text written with byteCharacter (the
+    // byte's own value when Windows-1252 has no character for it), finds the byte of its stand-in.
+    for (int byte = 1; byte < 256; ++byte) {
+        const char32_t ansi = windows1252Char(std::uint8_t(byte));
+        const char32_t shared = ansi == 0 ? char32_t(byte) : ansi;
+        if (m_decode[byte] == kPrivateUseBase + char32_t(byte) && m_encode[shared] == 0)
+            m_encode[shared] = std::uint8_t(byte);
+    }
 }
 
 const FaceEncoding &FaceEncoding::windows1252()

@@ -15,11 +15,17 @@ namespace qel::rt {
 // kPrivateUseBase + byte.
 inline constexpr char32_t kPrivateUseBase = 0xF700;
 
+// What other programs are to see of a character that a face decoded: itself, or for a
+// private-use stand-in the Windows-1252 character of its byte; nothing (0) when that byte has
+// none (a code page hole or a control code).
+char32_t sharedCharacter(char32_t faceCharacter);
+
 // A lossless table from each byte 01-FF to one character and back. Faces of a Vietnamese
 // encoding decode the letters of that encoding to the letters; every other byte decodes to its
 // Windows-1252 character, except bytes whose character would be ambiguous (a letter of the face
 // at another byte, a code page hole, a control code other than tab, line feed and carriage
-// return), which decode to private-use characters. Immutable and shared; any thread.
+// return), which decode to private-use characters; the control code or hole of such a byte
+// (byteCharacter) encodes to it too. Immutable and shared; any thread.
 class FaceEncoding {
 public:
     // The encoding of `faceName`, given in Windows-1252 or in UTF-8 (font names compare without

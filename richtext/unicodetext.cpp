@@ -1,6 +1,7 @@
 // Unicode text into runs of 8-bit text: NFC first, then each word in a face that holds it.
 #include "unicodetext.h"
 
+#include "bytecharacter.h"
 #include "displayfaces.h"
 #include "faceencoding.h"
 
@@ -230,6 +231,40 @@ UnicodeTextResult readUtf16Text(std::string_view bytes, bool bigEndian, const CH
         units[length++] = char16_t(kReplacementCharacter);
     text.releaseBuffer(length);
     return placeText(text, format, paraFormat, placement);
+}
+
+std::string writeUtf8Text(const RichDocument &document, LineEnding lineEnding)
+{
+    const std::u16string_view separator = lineEnding == LineEnding::CRLF ? u"\r\n"
+        : lineEnding == LineEnding::CR                                   ? u"\r"
+                                                                         : u"\n";
+    icu::UnicodeString text;
+    bool first = true;
+    for (const Paragraph &paragraph : document.paragraphs()) {
+        if (!first)
+            text.append(separator.data(), std::int32_t(separator.size()));
+        first = false;
+        for (const Run &run : paragraph.runs) {
+            if (run.isObject())
+                continue;
+            const FaceEncoding &face = FaceEncoding::forFace(run.format.faceName());
+            for (const char byte : run.text) {
+                const char32_t ch = face.decode(std::uint8_t(byte));
+                text.append(UChar32(ch > kPrivateUseBase && ch <= kPrivateUseBase + 0xFF
+                                        ? byteCharacter(std::uint8_t(byte))
+                                        : ch));
+            }
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
+    std::string utf8;
+    if (U_SUCCESS(status)) {
+        const icu::UnicodeString normalised = nfc->normalize(text, status);
+        if (U_SUCCESS(status))
+            return normalised.toUTF8String(utf8);
+    }
+    return text.toUTF8String(utf8);
 }
 
 } // namespace qel::rt

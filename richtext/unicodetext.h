@@ -1,10 +1,12 @@
-// Unicode text into runs of 8-bit text: every character in a face that can hold it.
+// Unicode text into runs of 8-bit text, every character in a face that can hold it, and the
+// runs back out as Unicode text.
 #pragma once
 
 #include "plaintext.h"
 #include "richdocument.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qel::rt {
@@ -57,5 +59,11 @@ UnicodeTextResult readUtf8Text(std::string_view utf8, const CHARFORMAT &format,
 // byte reads as U+FFFD.
 UnicodeTextResult readUtf16Text(std::string_view bytes, bool bigEndian, const CHARFORMAT &format,
                                 const PARAFORMAT &paraFormat, UnicodePlacement placement);
+
+// The text of `document` as UTF-8 for other programs: each run decoded through its face (a
+// private-use stand-in as byteCharacter of its byte, so that a control code such as a form feed
+// stays in the file), then NFC-normalised; paragraphs joined by `lineEnding`, objects left out,
+// no byte-order mark.
+std::string writeUtf8Text(const RichDocument &document, LineEnding lineEnding);
 
 } // namespace qel::rt

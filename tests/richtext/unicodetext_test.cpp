@@ -124,5 +124,31 @@ TEST(UnicodeText, Utf8AndUtf16BytesReadAlike)
     EXPECT_EQ(lone.unheld.first, 0xD800u);
 }
 
+TEST(UnicodeText, WritesEachRunThroughItsFaceAndReadsBackTheSame)
+{
+    RichDocument document;
+    document.paragraphs()[0].appendText(kViscii, "Vi\xAEt"); // VISCII "ệ" is AE
+    document.paragraphs()[0].appendText(kHelv, " Nam\x0C");   // a form feed stays
+    document.paragraphs()[0].appendObject(kTimes, "{\\pict 00}");
+    document.appendParagraph(makeParaFormat()).appendText(kTimes, "caf\xE9 \x81");
+    const std::string utf8 = writeUtf8Text(document, LineEnding::CRLF);
+    EXPECT_EQ(utf8, "Vi\xE1\xBB\x87t Nam\x0C\r\ncaf\xC3\xA9 \xC2\x81");
+
+    const UnicodeTextResult back = readUtf8Text(utf8, kTimes, makeParaFormat(), kWorking);
+    EXPECT_EQ(writeUtf8Text(back.document, back.lineEnding), utf8);
+    EXPECT_EQ(back.lineEnding, LineEnding::CRLF);
+}
+
+TEST(UnicodeText, WrittenTextIsComposed)
+{
+    RichDocument document;
+    // Windows-1252 has no combining marks; a VISCII letter is precomposed already: a text
+    // decomposed on the way in is written composed.
+    document.paragraphs()[0].appendText(kHelv, "");
+    const UnicodeTextResult read = readUnicodeText(u"Vie\u0323\u0302t", kTimes, makeParaFormat(), kWorking);
+    EXPECT_EQ(writeUtf8Text(read.document, LineEnding::LF), "Vi\xE1\xBB\x87t");
+    EXPECT_EQ(writeUtf8Text(RichDocument(), LineEnding::LF), "");
+}
+
 } // namespace
 } // namespace qel::rt
