@@ -485,16 +485,25 @@ void RichEditControl::streamIn(StreamFormat format, std::string_view data, bool 
         rtf = read.status != RtfReadStatus::NotRtf;
         model = std::move(read.document);
     }
-    if (!rtf) {
+    if (format == StreamFormat::Utf8Text) {
+        UnicodeTextResult read = readUtf8Text(data, textFormat, paraFormat, UnicodePlacement::WorkingEncoding);
+        if (!selectionOnly)
+            m_lineEnding = read.lineEnding;
+        model = std::move(read.document);
+    } else if (!rtf) {
         PlainTextReadResult read = PlainText::read(data, textFormat, paraFormat);
         if (!selectionOnly)
             m_lineEnding = read.lineEnding;
         model = std::move(read.document);
     }
-    if (selectionOnly) {
+    if (selectionOnly)
         replaceSelection(model, true);
-        return;
-    }
+    else
+        loadDocument(model);
+}
+
+void RichEditControl::loadDocument(const RichDocument &model)
+{
     edit(false, qsizetype(model.length()) + textLength(), [&] {
         // Clearing drops the old text at once, where removing it would take it apart block by block.
         const QFont defaultFont = document()->defaultFont();
@@ -513,8 +522,15 @@ QByteArray RichEditControl::streamOut(StreamFormat format, bool selectionOnly) c
     const RichDocument model = selectionOnly
         ? RichEditContent::extract(*document(), cursor.selectionStart(), cursor.selectionEnd(), baseFormat())
         : RichEditContent::extract(*document(), 0, textLength(), baseFormat());
-    return QByteArray::fromStdString(format == StreamFormat::Rtf ? RtfWriter::write(model)
-                                                                 : PlainText::write(model, m_lineEnding));
+    switch (format) {
+    case StreamFormat::Rtf:
+        return QByteArray::fromStdString(RtfWriter::write(model));
+    case StreamFormat::Utf8Text:
+        return QByteArray::fromStdString(writeUtf8Text(model, m_lineEnding));
+    case StreamFormat::Text:
+        break;
+    }
+    return QByteArray::fromStdString(PlainText::write(model, m_lineEnding));
 }
 
 void RichEditControl::reportCharacterChange()

@@ -40,7 +40,10 @@ class RichEditControl : public QTextEdit {
     Q_OBJECT
 
 public:
-    enum class StreamFormat { Text, Rtf };
+    // Text: 8-bit text as it is. Rtf. Utf8Text: UTF-8 read into the working encoding
+    // (qel::rt::readUtf8Text, the default format's face taking what QEL-WINDOWS cannot hold), and
+    // written through each run's face (qel::rt::writeUtf8Text).
+    enum class StreamFormat { Text, Rtf, Utf8Text };
     enum class WrapMode { None = 0, Window = 1, FixedWidth = 2 };
     // What a paste can take from the clipboard, in the order a plain paste prefers them.
     enum class PasteFormat { Native, Rtf, Picture, Text };
@@ -139,6 +142,9 @@ public:
     // the insertion point; reading a whole text stream remembers its line ending.
     void streamIn(StreamFormat format, std::string_view data, bool selectionOnly);
     QByteArray streamOut(StreamFormat format, bool selectionOnly) const;
+    // Reads `model` into the whole control as streamIn does: not undoable, the undo buffer
+    // emptied and the modified flag cleared.
+    void loadDocument(const qel::rt::RichDocument &model);
     // The line ending written by text streams: the one last read, LF before any.
     qel::rt::LineEnding lineEnding() const { return m_lineEnding; }
     void setLineEnding(qel::rt::LineEnding ending) { m_lineEnding = ending; }

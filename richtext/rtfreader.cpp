@@ -214,6 +214,7 @@ private:
     std::optional<CHARFORMAT> m_workingWord;
     const FaceEncoding &m_working = *FaceEncoding::forEncoding(ENC_QELWIN);
     UnheldCharacters m_unheld;
+    std::size_t m_workingCharacters = 0;
 
     RichDocument m_doc;
     bool m_formatDirty = true; // the last run may not have the current character format
@@ -265,6 +266,7 @@ RtfReadResult Parser::run()
     result.document = std::move(m_doc);
     result.status = balanced ? RtfReadStatus::Ok : RtfReadStatus::Malformed;
     result.unheld = m_unheld;
+    result.workingCharacters = m_workingCharacters;
     return result;
 }
 
@@ -821,6 +823,7 @@ void Parser::emitWorking(std::uint8_t byte)
     }
     appendWorking(std::string_view(reinterpret_cast<const char *>(&byte), 1));
     m_workingWord = state().format;
+    ++m_workingCharacters;
 }
 
 void Parser::appendWorking(std::string_view bytes)

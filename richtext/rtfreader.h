@@ -19,6 +19,8 @@ struct RtfReadResult {
     RtfReadStatus status = RtfReadStatus::Ok;
     // Characters that no face could hold, written as "?".
     UnheldCharacters unheld;
+    // Characters their faces could not hold that went into the working encoding.
+    std::size_t workingCharacters = 0;
 };
 
 // Reads the RTF that word processors write. Text given as \'hh is kept byte for byte; a

@@ -189,10 +189,8 @@ void UnheldCharacters::add(const UnheldCharacters &other)
 CHARFORMAT workingFormat(const CHARFORMAT &format)
 {
     CHARFORMAT working = format;
-    working.dwMask |= CFM_FACE | CFM_CHARSET;
+    working.dwMask |= CFM_FACE;
     working.setFaceName(displayFace(ENC_QELWIN));
-    working.bCharSet = DEFAULT_CHARSET;
-    working.bPitchAndFamily = FF_SWISS | VARIABLE_PITCH;
     return working;
 }
 

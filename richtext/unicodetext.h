@@ -40,7 +40,7 @@ struct UnicodeTextResult {
     LineEnding lineEnding = LineEnding::LF; // the text's first line end; LF when it has none
 };
 
-// `format` with the working encoding's display face, its size, effects and colour kept.
+// `format` with the working encoding's display face and every other member kept.
 CHARFORMAT workingFormat(const CHARFORMAT &format);
 
 // True for the characters words are made of: letters, combining marks and digits.

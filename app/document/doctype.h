@@ -15,6 +15,9 @@ enum DocType : int {
     DT_ALL = 7,
     DT_EXE = 8,
     DT_EMBEDDED = 9,
+    // Unicode text, written as UTF-8: a text file found to be Unicode on open, or the Save As
+    // type "Unicode Text Document (UTF-8)".
+    DT_UTF8TEXT = 10,
 };
 
 } // namespace quorvane

@@ -33,8 +33,8 @@ struct TypeRow {
 constexpr const char *kWord6Converter = "MSWD6_32.WPC";
 constexpr const char *kWriteConverter = "WRITE32.WPC";
 
-// Indexed by type.
-constexpr std::array<TypeRow, 10> kRows = {{
+// Indexed by type. Unicode text is not read by choosing its filter: opening finds it.
+constexpr std::array<TypeRow, 11> kRows = {{
     {DT_WORD2, 134, false, false, false, nullptr},
     {DT_WORD6, 133, true, false, true, kWord6Converter},
     {DT_DEFAULT, 133, true, true, false, kWord6Converter},
@@ -45,6 +45,7 @@ constexpr std::array<TypeRow, 10> kRows = {{
     {DT_ALL, 132, true, false, false, nullptr},
     {DT_EXE, 135, false, false, false, nullptr},
     {DT_EMBEDDED, 0, false, false, false, nullptr},
+    {DT_UTF8TEXT, IDS_UTF8TEXT_DOC, false, true, false, nullptr},
 }};
 
 constexpr bool rowsInTypeOrder()

@@ -16,7 +16,7 @@ namespace quorvane {
 // One filter of the file dialogs: its description and its pattern.
 using FileFilter = QPair<QString, QString>;
 
-// The ten document types with their names, permissions and converters. The permissions are
+// The document types with their names, permissions and converters. The permissions are
 // adjusted once (CheckConverters): a type whose converter module cannot be found can be
 // neither read nor written. One instance serves the process (instance()); GUI thread only.
 class DocTypeTable {
@@ -44,7 +44,7 @@ public:
     // 3 shell-registration name.
     static QString field(int type, int index);
     static QString converterModule(int type);
-    static bool isTextType(int type) { return type == DT_TEXT || type == DT_DOSTEXT; }
+    static bool isTextType(int type) { return type == DT_TEXT || type == DT_DOSTEXT || type == DT_UTF8TEXT; }
 
     // The type of the file at `path` by its first bytes (its name when it is empty); -1 with
     // `error` filled when it cannot be opened.

@@ -14,8 +14,11 @@
 #include "platform/richeditcontrol.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
+#include "richtext/rtfreader.h"
+#include "richtext/unicodetext.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
+#include "viet/unheldmessage.h"
 #include "viet/vietsettings.h"
 
 #include <QApplication>
@@ -103,7 +106,7 @@ void CFolivanDoc::ChangeDocType(int newType, bool quiet)
 
 int CFolivanDoc::OptionsTypeOf(int type) const
 {
-    if (type == DT_DOSTEXT)
+    if (type == DT_DOSTEXT || type == DT_UTF8TEXT)
         return DT_TEXT;
     // Nothing is ever edited in place for another program, so an embedded document keeps the
     // rich-text options.
@@ -180,9 +183,17 @@ bool CFolivanDoc::OpenFileWithDetection(const QString &name, int type)
         return false;
     }
     const bool detect = m_links.vietSettings->DetectOnOpen;
-    const qel::VietEncoding encoding = detect
-        ? m_links.encodings->DetectFile(QFile::encodeName(name).constData())
-        : qel::ENC_NONVIET;
+    const QByteArray native = QFile::encodeName(name);
+    // Unicode is recognised first; it is read as Unicode text when the file is read as text.
+    if (detect) {
+        const qel::UnicodeDetection unicode = m_links.encodings->DetectUnicodeFile(native.constData());
+        FileError typeError;
+        if (unicode.isUnicode()
+            && (application.m_cmdInfo.m_forceText || m_types.DetectDocType(name, typeError) == DT_TEXT))
+            return openUnicode(name, unicode);
+    }
+    const qel::VietEncoding encoding = detect ? m_links.encodings->DetectFile(native.constData())
+                                              : qel::ENC_NONVIET;
     if (detect && type == DT_DOSTEXT)
         application.m_openAsDosText = true;
 
@@ -196,10 +207,37 @@ bool CFolivanDoc::OpenFileWithDetection(const QString &name, int type)
             state.CurrentEncoding = encoding;
             application.m_recentFiles.add(name);
         }
+        // RTF whose Unicode characters its faces could not hold has them in QEL-WINDOWS now.
+        if (opened && detect && encoding == qel::ENC_NONVIET && m_workingCharacters > 0) {
+            state.CurrentEncoding = qel::ENC_QELWIN;
+            state.StatusText = QStringLiteral("Your file encoding format is Unicode.");
+            m_links.messageLine->showMessageText(state.StatusText);
+        }
     } else {
         opened = openConverted(name, encoding);
     }
     application.m_openAsDosText = false;
+    return opened;
+}
+
+bool CFolivanDoc::openUnicode(const QString &path, qel::UnicodeDetection form)
+{
+    EncodingState &state = *m_links.encodingState;
+    state.StatusText = QStringLiteral("Your file encoding format is %1.")
+                           .arg(QLatin1String(qel::unicodeFormName(form.form)));
+    m_links.messageLine->showMessageText(state.StatusText);
+    m_links.setDefaultTextFace(loadString(IDS_QELWIN_FONT_NAME).toLatin1());
+    m_unicodeForm = form;
+    const bool opened = OpenDocumentFile(path);
+    m_unicodeForm = {};
+    if (opened) {
+        state.CurrentEncoding = qel::ENC_QELWIN;
+        app().m_recentFiles.add(path);
+    } else {
+        // The document shown is still the one before, whose message this is not.
+        state.StatusText.clear();
+        m_links.messageLine->showMessageText(loadString(AFX_IDS_IDLEMESSAGE));
+    }
     return opened;
 }
 
@@ -258,7 +296,9 @@ bool CFolivanDoc::OpenDocumentFile(const QString &path)
 bool CFolivanDoc::OnOpenDocument(const QString &path)
 {
     CEditorApp &application = app();
-    if (application.m_cmdInfo.m_forceText) {
+    if (m_unicodeForm.isUnicode()) {
+        m_loadType = DT_UTF8TEXT;
+    } else if (application.m_cmdInfo.m_forceText) {
         m_loadType = DT_TEXT;
     } else {
         FileError error;
@@ -271,7 +311,8 @@ bool CFolivanDoc::OnOpenDocument(const QString &path)
             m_loadType = DT_DOSTEXT;
     }
 
-    if (!m_types.canRead(m_loadType)) {
+    // Unicode text is not offered for reading by its filter; here detection found it.
+    if (m_loadType != DT_UTF8TEXT && !m_types.canRead(m_loadType)) {
         showMessage(QApplication::activeWindow(),
                     loadString(IDS_CANT_LOAD).replace(QLatin1String("%1"),
                                                       DocTypeTable::field(m_loadType, 0)),
@@ -285,7 +326,8 @@ bool CFolivanDoc::OnOpenDocument(const QString &path)
         ReportSaveLoadException(error, false, AFX_IDP_FAILED_TO_OPEN_DOC);
         return false;
     }
-    SerializeLoad(bytes);
+    if (!SerializeLoad(bytes, path))
+        return false;
     // Once the file is read the status line shows the idle prompt, or the last encoding
     // message when there is one.
     if (m_links.messageLine) {
@@ -315,22 +357,67 @@ bool CFolivanDoc::GetFileContents(const QString &path, QByteArray &bytes, FileEr
     return true;
 }
 
-void CFolivanDoc::SerializeLoad(const QByteArray &bytes)
+bool CFolivanDoc::acceptUnheld(const QString &path, const qel::rt::UnheldCharacters &unheld) const
 {
-    ChangeDocType(m_loadType, false);
-    if (m_links.applyDefaultFormats)
-        m_links.applyDefaultFormats(DocTypeTable::isTextType(m_loadType));
-    m_links.editor->streamIn(m_isRich ? RichEditControl::StreamFormat::Rtf
-                                      : RichEditControl::StreamFormat::Text,
-                             std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                             false);
+    return unheld.count == 0
+        || messageBoxes().show(QApplication::activeWindow(), unheldOpenQuestion(QFileInfo(path).fileName(), unheld),
+                               MessageButtons::YesNo, MessageIcon::Question, appTitle())
+        == MessageAnswer::Yes;
+}
+
+bool CFolivanDoc::SerializeLoad(const QByteArray &bytes, const QString &path)
+{
+    using namespace qel::rt;
+    const std::string_view data(bytes.constData(), std::size_t(bytes.size()));
+    const bool text = DocTypeTable::isTextType(m_loadType);
+    const auto changeKind = [&] {
+        ChangeDocType(m_loadType, false);
+        if (m_links.applyDefaultFormats)
+            m_links.applyDefaultFormats(text);
+    };
+    m_workingCharacters = 0;
+
+    if (m_loadType == DT_UTF8TEXT) {
+        // What QEL-WINDOWS cannot hold keeps the plain text face, which holds Windows-1252.
+        CHARFORMAT plainFace = m_links.defaultTextFormat ? m_links.defaultTextFormat()
+                                                         : m_links.editor->defaultCharFormat();
+        plainFace.setFaceName(loadString(IDS_TEXT_FONT_NAME).toLatin1().toStdString());
+        const std::string_view unicode = data.substr(std::min(m_unicodeForm.markLength, data.size()));
+        UnicodeTextResult read = m_unicodeForm.form == qel::UnicodeForm::Utf8
+            ? readUtf8Text(unicode, plainFace, makeParaFormat(), UnicodePlacement::WorkingEncoding)
+            : readUtf16Text(unicode, m_unicodeForm.form == qel::UnicodeForm::Utf16BE, plainFace,
+                            makeParaFormat(), UnicodePlacement::WorkingEncoding);
+        if (!acceptUnheld(path, read.unheld))
+            return false;
+        changeKind();
+        const PARAFORMAT paraFormat = m_links.editor->selectionParaFormat();
+        for (Paragraph &paragraph : read.document.paragraphs())
+            paragraph.format = paraFormat;
+        m_links.editor->loadDocument(read.document);
+        m_links.editor->setLineEnding(read.lineEnding);
+        return true;
+    }
+    if (!text && RtfReader::looksLikeRtf(data)) {
+        const RtfReadResult read = RtfReader::read(data);
+        if (!acceptUnheld(path, read.unheld))
+            return false;
+        m_workingCharacters = read.workingCharacters;
+        changeKind();
+        m_links.editor->loadDocument(read.document);
+        return true;
+    }
+    changeKind();
+    m_links.editor->streamIn(text ? RichEditControl::StreamFormat::Text : RichEditControl::StreamFormat::Rtf,
+                             data, false);
+    return true;
 }
 
 QByteArray CFolivanDoc::SerializeSave() const
 {
-    return m_links.editor->streamOut(m_isRich ? RichEditControl::StreamFormat::Rtf
-                                              : RichEditControl::StreamFormat::Text,
-                                     false);
+    const RichEditControl::StreamFormat format = m_docType == DT_UTF8TEXT ? RichEditControl::StreamFormat::Utf8Text
+        : m_isRich                                                        ? RichEditControl::StreamFormat::Rtf
+                                                                          : RichEditControl::StreamFormat::Text;
+    return m_links.editor->streamOut(format, false);
 }
 
 bool CFolivanDoc::ReplaceWithUntitledText(const QByteArray &bytes, bool ask)

@@ -4,6 +4,8 @@
 #include "app/document/doctype.h"
 #include "app/document/fileerror.h"
 #include "app/document/mailcomposer.h"
+#include "encoding/unicodeform.h"
+#include "richtext/charformat.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -13,6 +15,9 @@
 
 namespace qel {
 class CEncodingManager;
+}
+namespace qel::rt {
+struct UnheldCharacters;
 }
 
 namespace quorvane {
@@ -40,6 +45,8 @@ struct DocumentLinks {
     std::function<bool()> isPlainFormatted;
     // Gives the emptied control the default formats of text or of other documents.
     std::function<void(bool textKind)> applyDefaultFormats;
+    // The default character format of text documents (the view's m_defaultTextFormat).
+    std::function<qel::rt::CHARFORMAT()> defaultTextFormat;
     // A type change that is not quiet: the old kind's bars and wrap mode are stored, the new
     // kind's bars, icon and wrap mode applied.
     std::function<void(int oldType, int newType)> changeKind;
@@ -58,7 +65,8 @@ public:
     explicit CFolivanDoc(DocumentLinks links, DocTypeTable &types, QObject *parent = nullptr);
 
     // The Open command: asks for a file, detects its Vietnamese encoding and shows it in
-    // QEL-WINDOWS, converting a copy when needed.
+    // QEL-WINDOWS, converting a copy when needed. A text file in Unicode is recognised first and
+    // read into QEL-WINDOWS as a Unicode text document (DT_UTF8TEXT).
     void OpenWithDetection();
     // Opens `name` (read as `type` says) the way Open does once a file is chosen, and so do a
     // recent file, a dropped file and the command line's: detection when the settings ask for
@@ -125,8 +133,14 @@ signals:
 private:
     // Reads the file of `path` as m_loadType gives it; false with `error` filled.
     bool GetFileContents(const QString &path, QByteArray &bytes, FileError &error) const;
-    // Loading: the type change first, then the bytes into the control.
-    void SerializeLoad(const QByteArray &bytes);
+    // Loading: the type change first, then the bytes into the control. Unicode text and RTF are
+    // read first, so that a file whose characters no face can hold is opened only if the user
+    // agrees; false when the user does not, with nothing changed.
+    bool SerializeLoad(const QByteArray &bytes, const QString &path);
+    // Reads the Unicode text file `path` (`form`, recognised by the detection on open).
+    bool openUnicode(const QString &path, qel::UnicodeDetection form);
+    // Asks before showing `path` when characters no face can hold would read as "?".
+    bool acceptUnheld(const QString &path, const qel::rt::UnheldCharacters &unheld) const;
     QByteArray SerializeSave() const;
     void setPathName(const QString &path);
     bool openConverted(const QString &path, int encoding);
@@ -140,6 +154,10 @@ private:
     QString m_title;
     MailComposer m_mail;
     bool m_askingToSave = false;
+    // The Unicode form of the text file being opened by openUnicode; none otherwise.
+    qel::UnicodeDetection m_unicodeForm;
+    // Characters of the RTF just read that went into the working encoding (RtfReader).
+    std::size_t m_workingCharacters = 0;
 };
 
 } // namespace quorvane

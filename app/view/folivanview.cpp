@@ -311,6 +311,7 @@ DocumentLinks CFolivanView::documentLinks()
     links.setDefaultTextFace = [this](const QByteArray &face) { setDefaultTextFace(face); };
     links.isPlainFormatted = [this] { return IsPlainFormatted(); };
     links.applyDefaultFormats = [this](bool text) { ApplyDefaultFormats(text); };
+    links.defaultTextFormat = [this] { return m_defaultTextFormat; };
     return links;
 }
 

@@ -197,6 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Typed{"Arial_cjk", "Arial", u"\u4E2D", "?", "Arial", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(RichEditUnicodeStream, ReadsIntoTheWorkingEncodingAndWritesBackTheSameText)
+{
+    RichEditControl control;
+    control.setDefaultCharFormat(faceOnly("Courier New"));
+    const std::string utf8 = "\xE2\x80\x9CVi\xE1\xBB\x87t\xE2\x80\x9D\r\nNam";
+    control.streamIn(RichEditControl::StreamFormat::Utf8Text, utf8, false);
+    EXPECT_EQ(control.text(), bytes("\x93Vi\x8Ct\x94\rNam"));
+    control.setSelection(1, 5);
+    EXPECT_EQ(control.selectionCharFormat().faceName(), "QEL Helv");
+    control.setSelection(0, 1);
+    EXPECT_EQ(control.selectionCharFormat().faceName(), "Courier New");
+    EXPECT_EQ(control.streamOut(RichEditControl::StreamFormat::Utf8Text, false), bytes(utf8));
+    EXPECT_FALSE(control.isModified());
+}
+
 TEST(RichEditPaste, LinesBecomeParagraphs)
 {
     RichEditControl control;

@@ -196,7 +196,8 @@ TEST(DocTypeTable, FiltersWithBothConverters)
                            "Text Documents - MS-DOS Format (*.txt)", "All Documents (*.*)"}));
     EXPECT_EQ(table.nameFilters(false),
               QStringList({"Word for Windows 6.0 (*.doc)", "Rich Text Format (*.rtf)",
-                           "Text Documents (*.txt)", "Text Documents - MS-DOS Format (*.txt)"}));
+                           "Text Documents (*.txt)", "Text Documents - MS-DOS Format (*.txt)",
+                           "Unicode Text Document (UTF-8) (*.txt)"}));
     const QList<FileFilter> open = table.BuildFilterList(true);
     EXPECT_EQ(open[1], FileFilter("Windows Write (*.wri)", "*.wri"));
     EXPECT_EQ(open[5], FileFilter("All Documents (*.*)", "*.*"));
@@ -210,7 +211,8 @@ TEST(DocTypeTable, MissingConvertersTakeTheirTypesAway)
                            "Text Documents - MS-DOS Format (*.txt)", "All Documents (*.*)"}));
     EXPECT_EQ(table.nameFilters(false),
               QStringList({"Rich Text Format (*.rtf)", "Text Documents (*.txt)",
-                           "Text Documents - MS-DOS Format (*.txt)"}));
+                           "Text Documents - MS-DOS Format (*.txt)",
+                           "Unicode Text Document (UTF-8) (*.txt)"}));
     for (int type : {DT_WORD6, DT_DEFAULT, DT_WRITE}) {
         EXPECT_FALSE(table.canRead(type)) << type;
         EXPECT_FALSE(table.canWrite(type)) << type;
@@ -262,6 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IndexRow{"save_rtf", true, false, DT_RTF, 1},
                     IndexRow{"save_dostext", true, false, DT_DOSTEXT, 3},
                     IndexRow{"save_write", true, false, DT_WRITE, -1},
+                    IndexRow{"save_unicode", true, false, DT_UTF8TEXT, 4},
+                    IndexRow{"open_unicode_is_found_not_chosen", true, true, DT_UTF8TEXT, -1},
                     IndexRow{"noConverters_open_rtf", false, true, DT_RTF, 0},
                     IndexRow{"noConverters_save_text", false, false, DT_TEXT, 1},
                     IndexRow{"noConverters_save_default", false, false, DT_DEFAULT, -1},
@@ -273,7 +277,7 @@ TEST(DocTypeTable, IndexesPastTheListHaveNoType)
 {
     DocTypeTable table = tableWith(true);
     EXPECT_EQ(table.TypeFromFilterIndex(6, true), -1);
-    EXPECT_EQ(table.TypeFromFilterIndex(4, false), -1);
+    EXPECT_EQ(table.TypeFromFilterIndex(5, false), -1);
     EXPECT_EQ(table.TypeFromFilterIndex(-1, true), -1);
 }
 
@@ -281,7 +285,7 @@ TEST(DocTypeTable, DefaultExtensionsAndNames)
 {
     const std::pair<int, const char *> extensions[] = {
         {DT_TEXT, ".txt"}, {DT_DOSTEXT, ".txt"}, {DT_RTF, ".rtf"}, {DT_DEFAULT, ".doc"},
-        {DT_WRITE, ".wri"}, {DT_ALL, ".*"}, {DT_EXE, ".exe"}, {DT_EMBEDDED, ""},
+        {DT_WRITE, ".wri"}, {DT_ALL, ".*"}, {DT_EXE, ".exe"}, {DT_EMBEDDED, ""}, {DT_UTF8TEXT, ".txt"},
     };
     for (const auto &[type, extension] : extensions)
         EXPECT_EQ(DocTypeTable::DefaultExtension(type), QLatin1String(extension)) << type;

@@ -123,7 +123,15 @@ protected:
         links.messageLine = &messageLine;
         links.setDefaultTextFace = [this](const QByteArray &face) { defaultFace = face; };
         links.isPlainFormatted = [this] { return plain; };
-        links.applyDefaultFormats = [](bool) {};
+        // As the view does: text documents take the default text face.
+        links.applyDefaultFormats = [this](bool text) {
+            if (!text || defaultFace.isEmpty())
+                return;
+            qel::rt::CHARFORMAT face;
+            face.dwMask = qel::rt::CFM_FACE;
+            face.setFaceName(defaultFace.toStdString());
+            editor.setDefaultCharFormat(face);
+        };
         links.changeKind = [this](int from, int to) { kindChanges.append({from, to}); };
         doc = std::make_unique<CFolivanDoc>(links, types);
         app.m_askTypeOnNew = false;
@@ -178,6 +186,7 @@ struct DetectedOpen {
     qel::VietEncoding current;
     const char *face;
     const char *shownAs; // the sample whose bytes the document then holds
+    int docType = DT_TEXT;
 };
 
 class OpensWithDetection : public DocumentTest,
@@ -205,7 +214,7 @@ TEST_P(OpensWithDetection, ShowsTextInWorkingEncoding)
     EXPECT_EQ(doc->pathName(), path);
     EXPECT_EQ(doc->title(), "letter.txt");
     EXPECT_FALSE(doc->isModified());
-    EXPECT_EQ(doc->m_docType, DT_TEXT);
+    EXPECT_EQ(doc->m_docType, row.docType);
     EXPECT_EQ(app.m_recentFiles.files(), QStringList(path));
     EXPECT_TRUE(leftoverTemporaries().isEmpty());
     EXPECT_TRUE(boxes.shown.isEmpty());
@@ -223,8 +232,164 @@ INSTANTIATE_TEST_SUITE_P(
         DetectedOpen{"tcvn_converted", "tcvn", "Your file encoding format is TCVN-1 (Vietnam).",
                      qel::ENC_QELWIN, "QEL Helv", "qelwin"},
         DetectedOpen{"qelwin_asIs", "qelwin", nullptr, qel::ENC_QELWIN, "QEL Helv", "qelwin"},
-        DetectedOpen{"nonViet_asIs", "utf8", nullptr, qel::ENC_NONVIET, "Courier New", "utf8"}),
+        DetectedOpen{"viqr_converted", "viqr", "Your file encoding format is VietNet (VIQR).",
+                     qel::ENC_QELWIN, "QEL Helv", "qelwin"},
+        DetectedOpen{"unicode_toWorking", "utf8", "Your file encoding format is UTF-8.",
+                     qel::ENC_QELWIN, "QEL Helv", "qelwin", DT_UTF8TEXT}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, NonVietnameseTextOpensAsIsInCourier)
+{
+    const QByteArray english = "This is a plain English text. It has several sentences, and it does "
+                               "not contain any Vietnamese words at all.\n";
+    dialogs.chooseFile(write("english.txt", english));
+    doc->OpenWithDetection();
+    EXPECT_EQ(state.CurrentEncoding, qel::ENC_NONVIET);
+    EXPECT_EQ(defaultFace, "Courier New");
+    EXPECT_TRUE(state.StatusText.isEmpty());
+    EXPECT_EQ(plainText(), english);
+    EXPECT_EQ(doc->m_docType, DT_TEXT);
+}
+
+// ---- Unicode text ----
+
+QByteArray utf8Sample()
+{
+    return readFile(sample("utf8"));
+}
+
+QByteArray utf16(const QByteArray &utf8, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar ch : QString::fromUtf8(utf8)) {
+        const char16_t unit = ch.unicode();
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+struct UnicodeOpen {
+    const char *name;
+    QByteArray bytes;
+    const char *form;
+};
+
+class OpensUnicodeText : public DocumentTest, public testing::WithParamInterface<UnicodeOpen> {};
+
+// Every form gives the same text in QEL-WINDOWS, kept as Unicode text: Save writes it back as
+// UTF-8, composed, without a mark, with the file's line endings.
+TEST_P(OpensUnicodeText, IntoTheWorkingEncodingAndSavesAsUtf8)
+{
+    const UnicodeOpen &row = GetParam();
+    const QString path = write("letter.txt", row.bytes);
+    dialogs.chooseFile(path);
+    doc->OpenWithDetection();
+
+    EXPECT_EQ(state.CurrentEncoding, qel::ENC_QELWIN);
+    EXPECT_EQ(state.StatusText, QStringLiteral("Your file encoding format is %1.").arg(QLatin1String(row.form)));
+    EXPECT_EQ(defaultFace, "QEL Helv");
+    EXPECT_EQ(plainText(), readFile(sample("qelwin")));
+    EXPECT_EQ(doc->m_docType, DT_UTF8TEXT);
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    editor.selectAll();
+    EXPECT_EQ(editor.selectionCharFormat().faceName(), "QEL Helv");
+
+    ASSERT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(readFile(path), utf8Sample());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, OpensUnicodeText,
+    testing::Values(UnicodeOpen{"precomposed", utf8Sample(), "UTF-8"},
+                    UnicodeOpen{"decomposed",
+                                QString::fromUtf8(utf8Sample()).normalized(QString::NormalizationForm_D).toUtf8(),
+                                "UTF-8"},
+                    UnicodeOpen{"mark_utf8", "\xEF\xBB\xBF" + utf8Sample(), "UTF-8"},
+                    UnicodeOpen{"mark_utf16le", utf16(utf8Sample(), false), "UTF-16LE"},
+                    UnicodeOpen{"mark_utf16be", utf16(utf8Sample(), true), "UTF-16BE"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, UnicodeKeepsLineEndingsAndWhatOnlyThePlainFaceHolds)
+{
+    // Typographic quotes and a dash have no place in QEL-WINDOWS; they stay in the plain face.
+    const QByteArray text = "\xE2\x80\x9CVi\xE1\xBB\x87t\xE2\x80\x9D \xE2\x80\x94 Nam\r\nhai\r\n";
+    const QString path = write("quotes.txt", text);
+    dialogs.chooseFile(path);
+    doc->OpenWithDetection();
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(editor.lineEnding(), qel::rt::LineEnding::CRLF);
+    editor.setSelection(0, 1);
+    EXPECT_EQ(editor.selectionCharFormat().faceName(), "Courier New");
+    editor.setSelection(1, 5);
+    EXPECT_EQ(editor.selectionCharFormat().faceName(), "QEL Helv");
+    ASSERT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(readFile(path), text);
+}
+
+TEST_F(DocumentTest, UnicodeThatNoFaceHoldsIsOpenedOnlyWhenTheUserAgrees)
+{
+    editor.streamIn(RichEditControl::StreamFormat::Text, "keep", false);
+    state.CurrentEncoding = qel::ENC_VISCII;
+    const QString path = write("cjk.txt", "Vi\xE1\xBB\x87t \xE4\xB8\xAD \xF0\x9F\x98\x80");
+    boxes.answers = {MessageAnswer::No};
+    dialogs.chooseFile(path);
+    doc->OpenWithDetection();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Characters of cjk.txt that no face can show will read as \"?\": 2; "
+                                   "the first is \u201C\u4E2D\u201D (U+4E2D).\nOpen it anyway?");
+    EXPECT_EQ(plainText(), "keep");
+    EXPECT_EQ(state.CurrentEncoding, qel::ENC_VISCII);
+    EXPECT_TRUE(state.StatusText.isEmpty());
+    EXPECT_TRUE(app.m_recentFiles.files().isEmpty());
+
+    boxes.answers = {MessageAnswer::Yes};
+    dialogs.chooseFile(path);
+    doc->OpenWithDetection();
+    EXPECT_EQ(plainText(), "Vi\x8Ct ? ?");
+    EXPECT_EQ(state.CurrentEncoding, qel::ENC_QELWIN);
+    EXPECT_EQ(doc->pathName(), path);
+}
+
+TEST_F(DocumentTest, RtfFromACurrentWordProcessorOpensInVietnamese)
+{
+    // Vietnamese as \uN in Times New Roman: with "?" fallbacks, with \'hh fallbacks, and the
+    // whole file otherwise ASCII, so that detection finds no encoding.
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}"
+                           "\\f0\\fs24 Ti\\u7871?ng {\\b Vi\\uc1\\u7879\\'3ft}\\par}";
+    dialogs.chooseFile(write("letter.rtf", rtf));
+    doc->OpenWithDetection();
+    EXPECT_EQ(doc->m_docType, DT_RTF);
+    EXPECT_EQ(editor.text(), "Ti\x89ng Vi\x8Ct");
+    editor.setSelection(0, 5);
+    EXPECT_EQ(editor.selectionCharFormat().faceName(), "QEL Helv");
+    editor.setSelection(6, 10);
+    EXPECT_TRUE(editor.selectionCharFormat().dwEffects & qel::rt::CFE_BOLD);
+    EXPECT_EQ(state.CurrentEncoding, qel::ENC_QELWIN);
+    EXPECT_EQ(state.StatusText, "Your file encoding format is Unicode.");
+    EXPECT_TRUE(boxes.shown.isEmpty());
+
+    boxes.answers = {MessageAnswer::No};
+    dialogs.chooseFile(write("cjk.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\u20013?}"));
+    doc->OpenWithDetection();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Characters of cjk.rtf that no face can show"));
+    EXPECT_EQ(editor.text(), "Ti\x89ng Vi\x8Ct");
+}
+
+TEST_F(DocumentTest, LegacyTextSavedAsUnicodeReadsAsVietnameseElsewhere)
+{
+    dialogs.chooseFile(copyIn(sample("vniwin"), "letter.txt"));
+    doc->OpenWithDetection();
+    const QString target = dir.filePath("letter-utf8.txt");
+    dialogs.chooseFile(target, "Unicode Text Document (UTF-8) (*.txt)");
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    EXPECT_EQ(readFile(target), utf8Sample());
+    EXPECT_EQ(doc->m_docType, DT_UTF8TEXT);
+    EXPECT_EQ(doc->OptionsTypeOf(DT_UTF8TEXT), DT_TEXT);
+}
 
 TEST_F(DocumentTest, WithoutDetectionOpensAsIsInCourier)
 {
