@@ -10,11 +10,15 @@
 #include "resources/resourceids.h"
 #include "richtext/bytecharacter.h"
 #include "richtext/displayfaces.h"
+#include "richtext/faceencoding.h"
+#include "richtext/unicodetext.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/setencodingformatdialog.h"
+#include "viet/unheldmessage.h"
 #include "viet/vietsettings.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -113,6 +117,15 @@ EncodingCommands::EncodingCommands(RichEditControl &editor, EncodingState &state
                                    VietSettings &settings, MessageLine &messageLine)
     : m_editor(editor), m_state(state), m_settings(settings), m_messageLine(messageLine)
 {
+    m_notHeld = QObject::connect(&m_editor, &RichEditControl::charactersNotHeld, &m_editor,
+                                 [this](qsizetype count, char32_t first) {
+                                     m_messageLine.showMessageText(unheldInsertedMessage(count, first));
+                                 });
+}
+
+EncodingCommands::~EncodingCommands()
+{
+    QObject::disconnect(m_notHeld);
 }
 
 QByteArray EncodingCommands::displayFace(VietEncoding encoding)
@@ -233,11 +246,42 @@ void EncodingCommands::adoptDetected(VietEncoding result)
         ConvertDocument(ENC_QELWIN);
 }
 
+bool EncodingCommands::adoptUnicodeText()
+{
+    const QByteArray sample = m_editor.textRange(0, kDetectLength);
+    // The control holds no zero bytes, so its text can be UTF-8 but never UTF-16.
+    const UnicodeDetection unicode = m_settings.encodingManager().DetectUnicodeText(
+        sample.constData(), std::size_t(sample.size()), m_editor.textLength() <= kDetectLength);
+    if (unicode.form != UnicodeForm::Utf8)
+        return false;
+    {
+        const BusyCursor busy;
+        const QByteArray bytes = m_editor.text();
+        m_editor.setSelection(0, 0);
+        const rt::UnicodeTextResult read = rt::readUtf8Text(
+            std::string_view(bytes.constData(), std::size_t(bytes.size())).substr(unicode.markLength),
+            m_editor.defaultCharFormat(), m_editor.selectionParaFormat(), rt::UnicodePlacement::WorkingEncoding);
+        m_editor.setSelection(0, -1);
+        m_editor.replaceSelection(read.document, true);
+        m_editor.setSelection(0, 0);
+        m_state.CurrentEncoding = ENC_QELWIN;
+        m_state.SavedText.clear();
+        m_state.StatusText = QStringLiteral("Your text encoding format was %1.")
+                                 .arg(QLatin1String(unicodeFormName(unicode.form)));
+        m_messageLine.showMessageText(m_state.StatusText);
+        if (read.unheld.count > 0)
+            m_messageLine.showMessageText(unheldInsertedMessage(qsizetype(read.unheld.count), read.unheld.first));
+    }
+    return true;
+}
+
 void EncodingCommands::OnAutoDetect()
 {
     if (m_editor.textLength() == 0)
         return;
     const Step step(*this);
+    if (adoptUnicodeText())
+        return;
     const VietEncoding result = DetectDocument();
     m_state.SavedText.clear();
     m_messageLine.showMessageText(m_state.StatusText);
@@ -296,33 +340,49 @@ void EncodingCommands::paste(const QMimeData &data)
         m_editor.pasteMimeData(data);
         return;
     }
-    insertPasted(data);
+    const bool unicode = insertPasted(data);
     if (m_editor.textLength() <= before)
         return;
+    if (unicode) {
+        // The pasted Vietnamese is in QEL-WINDOWS now, and the rest of a Non-Viet text reads alike.
+        if (m_state.CurrentEncoding == ENC_NONVIET)
+            m_state.CurrentEncoding = ENC_QELWIN;
+        return;
+    }
     const VietEncoding result = DetectDocument();
     m_state.SavedText = m_editor.text();
     adoptDetected(result);
 }
 
-void EncodingCommands::insertPasted(const QMimeData &data)
+bool EncodingCommands::insertPasted(const QMimeData &data)
 {
     if (const std::optional<rt::RtfReadResult> read = m_editor.pastedRichText(data)) {
         m_editor.insertRichText(*read);
-        return;
+        return read->workingCharacters > 0;
     }
     if (m_editor.pasteLonePicture(data))
-        return;
+        return false;
     const std::optional<QString> text = RichEditControl::pastedText(data);
     if (!text)
-        return;
+        return false;
     if (const std::optional<std::string> bytes = windows1252Bytes(*text)) {
+        const UnicodeDetection unicode
+            = m_settings.encodingManager().DetectUnicodeText(bytes->data(), bytes->size(), true);
+        if (unicode.form == UnicodeForm::Utf8) {
+            m_editor.insertUnicodeText(QString::fromUtf8(bytes->data() + unicode.markLength,
+                                                         qsizetype(bytes->size() - unicode.markLength)));
+            return true;
+        }
         const VietEncoding read = m_settings.encodingManager().DetectText(bytes->data(), bytes->size());
         if (isVietEncoding(read)) {
             m_editor.replaceSelection(*bytes, true);
-            return;
+            return false;
         }
+        m_editor.insertUnicodeText(*text);
+        return false;
     }
     m_editor.insertUnicodeText(*text);
+    return true;
 }
 
 void EncodingCommands::OnSetCurrentFormat()

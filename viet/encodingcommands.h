@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QClipboard>
+#include <QMetaObject>
 
 class QMimeData;
 
@@ -16,16 +17,21 @@ class VietSettings;
 struct EncodingState;
 
 // The commands of the view that detect, guess again, convert and paste: they work on the plain
-// bytes of the rich-edit control and keep what they learn in the EncodingState. Every failure
-// leaves the text, CurrentEncoding and the temporary folder as they were. Each command that
-// changes the text (a paste with the conversion it causes included) is one undo step, which
-// also gives CurrentEncoding back; a command that leaves the text and its formats as they were
-// leaves no undo step and the modified flag alone. GUI thread only; the view owns it and
-// outlives none of the objects it is given.
+// bytes of the rich-edit control and keep what they learn in the EncodingState. Unicode is
+// recognised before the legacy encodings. Every failure leaves the text, CurrentEncoding and the
+// temporary folder as they were. Each command that changes the text (a paste with the
+// conversion it causes included) is one undo step, which also gives CurrentEncoding back; a
+// command that leaves the text and its formats as they were leaves no undo step and the
+// modified flag alone. Characters that no face could hold when text went in are announced on
+// the message line. GUI thread only; the view owns it and outlives none of the objects it is
+// given.
 class EncodingCommands {
 public:
     EncodingCommands(RichEditControl &editor, EncodingState &state, VietSettings &settings,
                      MessageLine &messageLine);
+    ~EncodingCommands();
+    EncodingCommands(const EncodingCommands &) = delete;
+    EncodingCommands &operator=(const EncodingCommands &) = delete;
 
     // Gives the whole text the display face of `encoding` (only the face) and puts the caret at
     // the start; encodings without a display face leave the text alone.
@@ -63,13 +69,19 @@ public:
 private:
     class Step;
 
-    // Puts `data` in place of the selection. Plain text whose every character has a
-    // Windows-1252 byte is another program's 8-bit text: when those bytes read as a Vietnamese
-    // encoding they go in as they are, for the detection of the whole text to convert.
-    void insertPasted(const QMimeData &data);
+    // Puts `data` in place of the selection; true when it went in as Unicode, which no legacy
+    // detection is to follow. Unicode is recognised first: text with a character that has no
+    // Windows-1252 byte, Windows-1252 bytes that are UTF-8, or RTF whose \uN characters its
+    // faces could not hold (RichEditControl::insertUnicodeText and insertRichText). Other plain
+    // text is another program's 8-bit text: when its bytes read as a Vietnamese encoding they
+    // go in as they are, for the detection of the whole text to convert.
+    bool insertPasted(const QMimeData &data);
     // Takes on `result` of a detection: converts the text to QEL-WINDOWS unless it is already
     // in it or not Vietnamese.
     void adoptDetected(qel::VietEncoding result);
+    // Unicode first: when the text's bytes are UTF-8 (a file read without detection), reads
+    // them anew as Unicode into QEL-WINDOWS; false when they are not.
+    bool adoptUnicodeText();
     // Replaces the whole text with `bytes` in the default format, caret at the start.
     void replaceWholeText(const QByteArray &bytes);
     // Writes the text, line after line, into `path`; false after any failure to write.
@@ -79,6 +91,7 @@ private:
     EncodingState &m_state;
     VietSettings &m_settings;
     MessageLine &m_messageLine;
+    QMetaObject::Connection m_notHeld;
 };
 
 } // namespace quorvane

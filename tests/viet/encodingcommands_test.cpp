@@ -705,5 +705,120 @@ TEST_F(EncodingCommandsTest, CommandsThatChangeNothingLeaveNoUndoAndTheModifiedF
     EXPECT_FALSE(editor.canUndo());
 }
 
+// ---- Unicode first ----
+
+QByteArray utf8Sample()
+{
+    return sample("utf8");
+}
+
+TEST_F(EncodingCommandsTest, AutoDetectReadsUtf8BytesIntoTheWorkingEncoding)
+{
+    // A UTF-8 file read without detection: its bytes stand in the control as they are.
+    editor.streamIn(RichEditControl::StreamFormat::Text, utf8Sample().toStdString(), false);
+    state.SavedText = "old";
+    commands.OnAutoDetect();
+    EXPECT_EQ(editor.text(), asParagraphs(sample("qelwin")));
+    EXPECT_EQ(wholeFace(), "QEL Helv");
+    EXPECT_EQ(state.CurrentEncoding, ENC_QELWIN);
+    EXPECT_EQ(state.StatusText, "Your text encoding format was UTF-8.");
+    EXPECT_EQ(messageLine.shown, QStringList(state.StatusText));
+    EXPECT_TRUE(state.SavedText.isEmpty());
+    EXPECT_FALSE(commands.canTryNextGuess());
+    EXPECT_TRUE(editor.isModified());
+}
+
+TEST_F(EncodingCommandsTest, AutoDetectTellsWhichCharactersNoFaceHolds)
+{
+    setText("\xEF\xBB\xBFVi\xE1\xBB\x87t \xE4\xB8\xAD");
+    commands.OnAutoDetect();
+    EXPECT_EQ(editor.text(), "Vi\x8Ct ?");
+    EXPECT_EQ(messageLine.shown.last(),
+              "Characters that no face can show became \"?\": 1; the first is \u201C\u4E2D\u201D (U+4E2D).");
+}
+
+struct UnicodePaste {
+    const char *name;
+    const char *face; // of the insertion point
+    QString text;
+    QByteArray stored;
+    const char *storedFace; // of the pasted text
+    VietEncoding current;   // CurrentEncoding after the paste, from ENC_NONVIET
+};
+
+void PrintTo(const UnicodePaste &row, std::ostream *out) { *out << row.name; }
+
+class PastesUnicode : public EncodingCommandsTest, public ::testing::WithParamInterface<UnicodePaste> {};
+
+TEST_P(PastesUnicode, IntoTheFaceThatHoldsItWithoutLegacyDetection)
+{
+    const UnicodePaste &row = GetParam();
+    rt::CHARFORMAT face;
+    face.dwMask = rt::CFM_FACE;
+    face.setFaceName(row.face);
+    editor.setDefaultCharFormat(face);
+    offerTextOnClipboard(row.text);
+    commands.OnPaste();
+    EXPECT_EQ(editor.text(), row.stored);
+    EXPECT_EQ(wholeFace(), row.storedFace);
+    EXPECT_EQ(state.CurrentEncoding, row.current);
+    EXPECT_TRUE(state.SavedText.isEmpty());
+    EXPECT_TRUE(messageLine.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unicode, PastesUnicode,
+    ::testing::Values(
+        UnicodePaste{"precomposed_into_times", "Times New Roman", QString::fromUtf16(u"Ti\u1EBFng Vi\u1EC7t\r\nNam"),
+                     "Ti\x89ng Vi\x8Ct\rNam", "", ENC_QELWIN},
+        UnicodePaste{"decomposed_into_helv", "QEL Helv", QString::fromUtf16(u"Vie\u0323\u0302t"), "Vi\x8Ct",
+                     "QEL Helv", ENC_QELWIN},
+        UnicodePaste{"into_viscii_face", "UHo\xE0i 1.1", QString::fromUtf16(u"Vi\u1EC7t"), "Vi\xAEt",
+                     "UHo\xE0i 1.1", ENC_QELWIN}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EncodingCommandsTest, UnicodePasteTellsTheStatusLineWhatNoFaceHolds)
+{
+    offerTextOnClipboard(QString::fromUtf16(u"Vi\u1EC7t \U0001F600\u4E2D"));
+    commands.OnPaste();
+    EXPECT_EQ(editor.text(), "Vi\x8Ct ??");
+    EXPECT_EQ(messageLine.shown,
+              QStringList("Characters that no face can show became \"?\": 2; the first is \u201C\U0001F600\u201D (U+1F600)."));
+}
+
+TEST_F(EncodingCommandsTest, PastedWindows1252ReadingOfUtf8IsUnicode)
+{
+    // A program that shows UTF-8 bytes in an ANSI font offers "Viá»‡t": those bytes are UTF-8.
+    offerTextOnClipboard(ansiReading("Vi\xE1\xBB\x87t Nam"));
+    commands.OnPaste();
+    EXPECT_EQ(editor.text(), "Vi\x8Ct Nam");
+    editor.setSelection(0, 4);
+    EXPECT_EQ(editor.selectionCharFormat().faceName(), "QEL Helv");
+    EXPECT_EQ(state.CurrentEncoding, ENC_QELWIN);
+    EXPECT_TRUE(state.SavedText.isEmpty()) << "no legacy detection followed";
+}
+
+TEST_F(EncodingCommandsTest, UnicodePasteAndAutoDetectUndoAsOneStep)
+{
+    openText("keep ", ENC_NONVIET);
+    editor.setSelection(5, 5);
+    offerTextOnClipboard(QString::fromUtf16(u"Vi\u1EC7t"));
+    commands.OnPaste();
+    ASSERT_EQ(editor.text(), "keep Vi\x8Ct");
+    ASSERT_EQ(state.CurrentEncoding, ENC_QELWIN);
+    editor.undo();
+    EXPECT_EQ(editor.text(), "keep ");
+    EXPECT_EQ(state.CurrentEncoding, ENC_NONVIET);
+
+    openText("Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t", ENC_NONVIET);
+    const QByteArray before = editor.text();
+    commands.OnAutoDetect();
+    ASSERT_EQ(state.CurrentEncoding, ENC_QELWIN);
+    ASSERT_NE(editor.text(), before);
+    editor.undo();
+    EXPECT_EQ(editor.text(), before);
+    EXPECT_EQ(state.CurrentEncoding, ENC_NONVIET);
+}
+
 } // namespace
 } // namespace quorvane
