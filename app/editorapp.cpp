@@ -97,6 +97,7 @@ DesktopEntry desktopEntry()
     entry.name = loadString(AFX_IDS_APP_TITLE);
     entry.comment = stringField(IDR_MAINFRAME, 6);
     entry.program = QCoreApplication::applicationFilePath();
+    entry.icon = QStringLiteral("quorvane"); // installed in the hicolor theme
     for (const ShellExtension &ext : kShellExtensions)
         entry.mimeTypes.append(QLatin1String(ext.mimeType));
     return entry;
@@ -434,8 +435,8 @@ void CEditorApp::installFonts()
     const QString fontsDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/fonts");
-    quorvane::installFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"),
-                           fontsDir);
+    // The fonts the program ships lie among its data (share/quorvane/fonts), found from its folder.
+    quorvane::installFonts(QString::fromStdString((dataFolder() / "fonts").string()), fontsDir);
     sendToTopLevelWindows(fontChangeEvent());
 }
 

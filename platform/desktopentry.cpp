@@ -48,6 +48,8 @@ bool installDesktopEntry(const DesktopEntry &entry, const QString &applicationsD
     text += QStringLiteral("Name=%1\n").arg(entry.name);
     text += QStringLiteral("Comment=%1\n").arg(entry.comment);
     text += QStringLiteral("Exec=%1 %f\n").arg(exec);
+    if (!entry.icon.isEmpty())
+        text += QStringLiteral("Icon=%1\n").arg(entry.icon);
     text += QStringLiteral("Terminal=false\nCategories=Office;WordProcessor;\n");
     text += QStringLiteral("MimeType=%1;\n").arg(entry.mimeTypes.join(u';'));
     text += QStringLiteral("Actions=Print;PrintTo;\n");

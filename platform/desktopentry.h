@@ -12,6 +12,7 @@ struct DesktopEntry {
     QString name;      // the application title
     QString comment;
     QString program;   // full path of the executable
+    QString icon;      // the icon's name in the theme; none when empty
     QStringList mimeTypes;
 };
 

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core unrtf libc-bin xdg-utils
   libgmime-3.0-dev openssl
   python3
+  dpkg-dev file desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -29,6 +29,7 @@ DesktopEntry entry()
 {
     return {QStringLiteral("quorvane.desktop"), QStringLiteral("Quorvane"),
             QStringLiteral("Quorvane Document"), QStringLiteral("/opt/my apps/quorvane"),
+            QStringLiteral("quorvane"),
             {QStringLiteral("application/rtf"), QStringLiteral("application/x-mswrite"),
              QStringLiteral("application/msword")}};
 }
@@ -74,6 +75,7 @@ TEST(DesktopEntry, WritesOpenPrintAndPrintToWithTheTypes)
     const QByteArray text = readAll(apps + QStringLiteral("/quorvane.desktop"));
     EXPECT_TRUE(text.contains("\nExec=\"/opt/my apps/quorvane\" %f\n"));
     EXPECT_TRUE(text.contains("\nActions=Print;PrintTo;\n"));
+    EXPECT_TRUE(text.contains("\nIcon=quorvane\n"));
     EXPECT_TRUE(text.contains("[Desktop Action Print]\nName=Print\nExec=\"/opt/my apps/quorvane\" /p %f\n"));
     EXPECT_TRUE(text.contains("[Desktop Action PrintTo]\nName=Print To\nExec=\"/opt/my apps/quorvane\" /pt %f\n"));
     EXPECT_TRUE(text.contains("\nMimeType=application/rtf;application/x-mswrite;application/msword;\n"));
