@@ -69,8 +69,13 @@ void CConversionPipeline::run(std::string_view input, bool end, std::string &out
         input = m_transcoded;
     }
     if (m_decoder) {
-        m_decoded.clear();
-        decoded(m_decoder->decode(input, m_decoded) && (!end || m_decoder->finish(m_decoded)));
+        // The last stage writes straight into `output`.
+        std::string &target = m_converter ? m_decoded : output;
+        if (m_converter)
+            m_decoded.clear();
+        decoded(m_decoder->decode(input, target) && (!end || m_decoder->finish(target)));
+        if (!m_converter)
+            return;
         input = m_decoded;
     }
     if (m_converter) {

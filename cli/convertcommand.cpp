@@ -7,6 +7,7 @@
 #include "inputfile.h"
 #include "progressbar.h"
 #include "progresswatcher.h"
+#include "readahead.h"
 #include "resultmessage.h"
 #include "rtfinput.h"
 #include "safeoutput.h"
@@ -71,7 +72,7 @@ void convertStreaming(CInputFile &input, std::string head, const Charset &from,
                       const Charset &to, bool replace, CSafeOutput &output, CProgressBar &bar)
 {
     CConversionPipeline pipeline(from, to, replace, input.name());
-    std::string buffer(kReadSize, '\0');
+    CReadAhead pieces(input, kReadSize);
     std::string converted;
     std::size_t done = head.size();
     pipeline.push(head, converted);
@@ -80,11 +81,11 @@ void convertStreaming(CInputFile &input, std::string head, const Charset &from,
         output.write(converted);
         converted.clear();
         bar.update(done);
-        const std::size_t got = input.read(buffer.data(), buffer.size());
-        if (got == 0)
+        const std::string_view piece = pieces.next();
+        if (piece.empty())
             break;
-        done += got;
-        pipeline.push(std::string_view(buffer.data(), got), converted);
+        done += piece.size();
+        pipeline.push(piece, converted);
     }
     pipeline.finish(converted);
     output.write(converted);

@@ -10,27 +10,45 @@
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace qel::rt {
 namespace {
 
 // Code points below this limit cover every letter and every Windows-1252 character.
 constexpr char32_t kMapLimit = 0x2200;
-// Held-back text is normalised at the next boundary once it is this long...
-constexpr int32_t kFlushLength = 4096;
-// ...and regardless of boundaries once it is this long.
-constexpr int32_t kHardLimit = 65536;
+// A segment longer than this (a run of combining marks) is normalised in parts.
+constexpr std::size_t kHardLimit = 65536;
 constexpr char kReplacement = '?';
 constexpr char32_t kByteOrderMark = 0xFEFF;
+
+
+
+// 1 where normalisation cannot join a character to the one before it, for the Basic
+// Multilingual Plane; built once, shared by every decoder.
+const std::vector<std::uint8_t> &boundaryBefore(const icu::Normalizer2 &nfc)
+{
+    static const std::vector<std::uint8_t> table = [&nfc] {
+        std::vector<std::uint8_t> boundary(0x10000);
+        for (UChar32 cp = 0; cp < 0x10000; ++cp)
+            boundary[std::size_t(cp)] = nfc.hasBoundaryBefore(cp) ? 1 : 0;
+        return boundary;
+    }();
+    return table;
+}
 
 } // namespace
 
 struct CUtf8Decoder::Normaliser {
     const icu::Normalizer2 *nfc = nullptr;
-    icu::UnicodeString pending;
+    const std::vector<std::uint8_t> *boundaryBefore = nullptr;
+    // The characters since the last normalisation boundary, not yet written: what follows may
+    // still compose with them. Mostly one character.
+    std::vector<char32_t> held;
 };
 
 CUtf8Decoder::CUtf8Decoder(qel::VietEncoding target, bool replace)
@@ -41,6 +59,7 @@ CUtf8Decoder::CUtf8Decoder(qel::VietEncoding target, bool replace)
     m_normaliser->nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
         throw std::runtime_error("ICU normalisation data is missing");
+    m_normaliser->boundaryBefore = &boundaryBefore(*m_normaliser->nfc);
 
     for (int byte = 0; byte < 256; ++byte) {
         if (qel::findLetter(target, std::uint8_t(byte)) == qel::kNoLetter)
@@ -48,6 +67,11 @@ CUtf8Decoder::CUtf8Decoder(qel::VietEncoding target, bool replace)
     }
     for (int letter = 0; letter < qel::kLetterCount; ++letter)
         m_byteFor[qel::letterCodePoint(letter)] = qel::letterCode(target, letter);
+    m_startByte = m_byteFor;
+    for (char32_t cp = 0; cp < kMapLimit; ++cp) {
+        if (!(*m_normaliser->boundaryBefore)[cp])
+            m_startByte[cp] = -1;
+    }
 }
 
 CUtf8Decoder::~CUtf8Decoder() = default;
@@ -56,28 +80,43 @@ bool CUtf8Decoder::decode(std::string_view input, std::string &output)
 {
     if (m_error)
         return false;
-    if (!completePartial(input, output))
-        return false;
-    return decodeBytes(reinterpret_cast<const unsigned char *>(input.data()), input.size(),
-                       output);
+    m_origin = m_written - output.size();
+    const bool ok = completePartial(input, output)
+        && decodeBytes(reinterpret_cast<const unsigned char *>(input.data()), input.size(), output);
+    m_written = m_origin + output.size();
+    return ok;
 }
 
 bool CUtf8Decoder::finish(std::string &output)
 {
     if (m_error)
         return false;
+    m_origin = m_written - output.size();
     // A sequence still incomplete at the end of the text is malformed, byte by byte.
-    while (!m_partial.empty()) {
+    bool ok = true;
+    while (ok && !m_partial.empty()) {
         const std::string rest = m_partial.substr(1);
         const unsigned char first = static_cast<unsigned char>(m_partial[0]);
         m_partial.clear();
-        if (!malformedByte(first, output))
-            return false;
-        if (!decodeBytes(reinterpret_cast<const unsigned char *>(rest.data()), rest.size(),
-                         output))
-            return false;
+        ok = malformedByte(first, output)
+            && decodeBytes(reinterpret_cast<const unsigned char *>(rest.data()), rest.size(), output);
     }
-    return flushPending(output);
+    ok = ok && flushPending(output);
+    m_written = m_origin + output.size();
+    return ok;
+}
+
+void CUtf8Decoder::wrote(char byte, std::size_t index)
+{
+    if (byte == '\n') {
+        ++m_line;
+        m_lineStart = m_origin + index + 1;
+    }
+}
+
+std::size_t CUtf8Decoder::columnOfNext(const std::string &output) const
+{
+    return m_origin + output.size() - m_lineStart + 1;
 }
 
 bool CUtf8Decoder::completePartial(std::string_view &input, std::string &output)
@@ -107,24 +146,77 @@ bool CUtf8Decoder::completePartial(std::string_view &input, std::string &output)
 
 bool CUtf8Decoder::decodeBytes(const unsigned char *data, std::size_t size, std::string &output)
 {
-    std::size_t i = 0;
-    while (i < size) {
-        char32_t cp = 0;
-        const int length = decodeUtf8Sequence(data + i, size - i, cp);
-        if (length == 0) {
-            m_partial.assign(reinterpret_cast<const char *>(data + i), size - i);
-            return true;
+    std::vector<char32_t> &held = m_normaliser->held;
+    const std::int16_t *const startByte = m_startByte.data();
+    const auto writable = [this](char32_t cp) { return cp < kMapLimit && m_byteFor[cp] >= 0; };
+
+    // The usual case runs in locals, without a call: while `fast`, the held segment is the one
+    // character `one` (held back here, not in `held`), which the target holds as `oneByte`;
+    // that byte is written when the next character, one the target holds too, starts a new
+    // segment. The bytes go into room made ahead (a character read gives at most one byte
+    // here). Anything else goes through queue(), with the members brought up to date first.
+    std::size_t written = output.size();
+    output.resize(written + size);
+    char *out = output.data();
+    std::size_t line = m_line, lineStart = m_lineStart;
+    const std::size_t origin = m_origin;
+    bool fast = m_started && held.size() == 1 && writable(held[0]);
+    char32_t one = fast ? held[0] : 0;
+    char oneByte = fast ? char(m_byteFor[one]) : 0;
+    if (fast)
+        held.clear();
+
+    const unsigned char *p = data;
+    const unsigned char *const end = data + size;
+    char *o = out + written;
+    while (p < end) {
+        char32_t cp = *p;
+        int length = 1;
+        if (cp >= 0x80) {
+            length = decodeUtf8Sequence(p, std::size_t(end - p), cp);
+            if (length == 0) {
+                m_partial.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
+                break;
+            }
         }
-        if (length < 0) {
-            if (!malformedByte(data[i], output))
-                return false;
-            ++i;
+        const int next = length > 0 && cp < kMapLimit ? startByte[cp] : -1;
+        if (fast && next >= 0) {
+            *o++ = oneByte;
+            if (oneByte == '\n') {
+                ++line;
+                lineStart = origin + std::size_t(o - out);
+            }
+            one = cp;
+            oneByte = char(next);
+            p += length;
             continue;
         }
-        if (!queue(cp, output))
+        if (fast)
+            held.assign(1, one);
+        output.resize(std::size_t(o - out));
+        m_line = line;
+        m_lineStart = lineStart;
+        const bool ok = length < 0 ? malformedByte(*p, output) : queue(cp, output);
+        p += length < 0 ? 1 : length;
+        if (!ok)
             return false;
-        i += std::size_t(length);
+        line = m_line;
+        lineStart = m_lineStart;
+        written = output.size();
+        output.resize(written + std::size_t(end - p));
+        out = output.data();
+        o = out + written;
+        fast = held.size() == 1 && writable(held[0]);
+        one = fast ? held[0] : 0;
+        oneByte = fast ? char(m_byteFor[one]) : 0;
+        if (fast)
+            held.clear();
     }
+    if (fast)
+        held.assign(1, one);
+    output.resize(std::size_t(o - out));
+    m_line = line;
+    m_lineStart = lineStart;
     return true;
 }
 
@@ -132,25 +224,32 @@ bool CUtf8Decoder::queue(char32_t cp, std::string &output)
 {
     if (!std::exchange(m_started, true) && cp == kByteOrderMark)
         return true;
-    icu::UnicodeString &pending = m_normaliser->pending;
-    const bool boundary = pending.length() >= kFlushLength
-        && m_normaliser->nfc->hasBoundaryBefore(UChar32(cp));
-    if (boundary || pending.length() >= kHardLimit) {
-        if (!flushPending(output))
-            return false;
-    }
-    pending.append(UChar32(cp));
+    std::vector<char32_t> &held = m_normaliser->held;
+    const bool boundary = cp < 0x10000 ? (*m_normaliser->boundaryBefore)[cp] != 0
+                                       : m_normaliser->nfc->hasBoundaryBefore(UChar32(cp));
+    if ((boundary || held.size() >= kHardLimit) && !flushPending(output))
+        return false;
+    held.push_back(cp);
     return true;
 }
 
 bool CUtf8Decoder::flushPending(std::string &output)
 {
-    icu::UnicodeString &pending = m_normaliser->pending;
-    if (pending.isEmpty())
+    std::vector<char32_t> &held = m_normaliser->held;
+    if (held.empty())
         return true;
+    // One character that the target holds is composed already: letters and Windows-1252
+    // characters are all in NFC. Anything else is normalised first.
+    if (held.size() == 1 && held[0] < kMapLimit && m_byteFor[held[0]] >= 0) {
+        const char32_t cp = held[0];
+        held.clear();
+        return put(cp, output);
+    }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString composed = m_normaliser->nfc->normalize(pending, status);
-    pending.remove();
+    const icu::UnicodeString composed = m_normaliser->nfc->normalize(
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32 *>(held.data()), std::int32_t(held.size())),
+        status);
+    held.clear();
     if (U_FAILURE(status))
         throw std::runtime_error("ICU normalisation failed");
     for (int32_t i = 0; i < composed.length();) {
@@ -164,20 +263,16 @@ bool CUtf8Decoder::flushPending(std::string &output)
 
 bool CUtf8Decoder::put(char32_t cp, std::string &output)
 {
-    ++m_column;
     const std::int16_t byte = cp < kMapLimit ? m_byteFor[cp] : std::int16_t(-1);
     if (byte >= 0) {
         output += char(byte);
+        wrote(char(byte), output.size() - 1);
     } else if (m_replace) {
         output += kReplacement;
         ++m_replacements;
     } else {
-        m_error = Error{m_line, m_column, cp, false};
+        m_error = Error{m_line, columnOfNext(output), cp, false};
         return false;
-    }
-    if (cp == U'\n') {
-        ++m_line;
-        m_column = 0;
     }
     return true;
 }
@@ -187,9 +282,8 @@ bool CUtf8Decoder::malformedByte(unsigned char byte, std::string &output)
     // Nothing composes across a malformed byte, so what is held back can go first.
     if (!flushPending(output))
         return false;
-    ++m_column;
     if (!m_replace) {
-        m_error = Error{m_line, m_column, byte, true};
+        m_error = Error{m_line, columnOfNext(output), byte, true};
         return false;
     }
     output += kReplacement;

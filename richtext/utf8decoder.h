@@ -22,7 +22,8 @@ namespace qel::rt {
 //
 // Input may arrive in pieces of any size: a sequence cut between pieces is completed by the
 // next one, and characters are held back only until a normalisation boundary follows. Memory
-// stays bounded: a run of more than 65536 UTF-16 units with no boundary is normalised in parts.
+// stays bounded: a run of more than 65536 characters with no boundary is normalised in parts.
+// A lone character the target holds (the usual case) is written without normalising it.
 class CUtf8Decoder {
 public:
     struct Error {
@@ -56,16 +57,27 @@ private:
     bool flushPending(std::string &output);
     bool put(char32_t cp, std::string &output);
     bool malformedByte(unsigned char byte, std::string &output);
+    // Line accounting for `byte`, written at `index` of the current call's output.
+    void wrote(char byte, std::size_t index);
+    // The column of the character about to be written.
+    std::size_t columnOfNext(const std::string &output) const;
 
     struct Normaliser;
     std::unique_ptr<Normaliser> m_normaliser;
     std::vector<std::int16_t> m_byteFor; // code point -> target byte, -1 when none
+    // The same for the characters that begin a normalisation segment, -1 for the others.
+    std::vector<std::int16_t> m_startByte;
     qel::VietEncoding m_target;
     bool m_replace;
     std::string m_partial; // the start of a sequence cut off by the end of a piece
     bool m_started = false; // a character has been read
+    // Every character read gives one byte of output, so positions count bytes written: the
+    // line, where it starts, all bytes written before this call, and the position of the first
+    // byte of this call's output.
     std::size_t m_line = 1;
-    std::size_t m_column = 0;
+    std::size_t m_lineStart = 0;
+    std::size_t m_written = 0;
+    std::size_t m_origin = 0;
     std::size_t m_replacements = 0;
     std::optional<Error> m_error;
 };
