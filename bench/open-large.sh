@@ -2,8 +2,9 @@
 # Opening large files, whole process under QT_QPA_PLATFORM=offscreen: from launch to the first
 # painted main window, with the file named on the command line (read the way Open reads it).
 #   - a 5 MB VISCII text file: detection, conversion to QEL-WINDOWS, load, first paint;
+#   - a 5 MB UTF-8 text file: recognised as Unicode, read into QEL-WINDOWS, load, first paint;
 #   - a 5 MB RTF file: detection (not Vietnamese), load, first paint.
-# Both are made by repeating the samples. Target: each under 2 s. The start-up probe of the
+# They are made by repeating the samples. Targets: under 2 s each, under 1 s for UTF-8. The start-up probe of the
 # program reports the first paint; settings and data folders are fresh for every run.
 # Usage: bench/open-large.sh [path/to/quorvane] [runs]
 set -euo pipefail
@@ -18,6 +19,9 @@ trap 'rm -rf "$work"' EXIT
 viscii=$work/large.viscii.txt
 perl -e 'local $/; open my $in, "<:raw", $ARGV[0] or die; my $text = <$in>;
          print $text x (int(5_000_000 / length $text) + 1)' samples/vietnamese.viscii.txt >"$viscii"
+utf8=$work/large.utf8.txt
+perl -e 'local $/; open my $in, "<:raw", $ARGV[0] or die; my $text = <$in>;
+         print $text x (int(5_000_000 / length $text) + 1)' samples/vietnamese.utf8.txt >"$utf8"
 rtf=$work/large.rtf
 bench/make-large-rtf.sh >"$rtf"
 
@@ -37,4 +41,5 @@ measure() { # $1: label, $2: file
 
 echo "program: $program ($runs runs each)"
 measure "VISCII text, detected" "$viscii"
+measure "UTF-8 text, recognised" "$utf8"
 measure "RTF" "$rtf"
