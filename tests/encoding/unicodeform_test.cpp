@@ -1,5 +1,6 @@
 // Unicode recognised before the legacy detection: marks, valid UTF-8, and the legacy samples.
 #include "testtext.h"
+#include "tests/support/utf16bytes.h"
 
 #include "encoding/encodingmanager.h"
 #include "encoding/unicodeform.h"
@@ -17,16 +18,7 @@ std::string sample(const std::string &name)
     return qeltest::readFile(QUORVANE_SAMPLES "/vietnamese." + name + ".txt");
 }
 
-std::string utf16(const std::u16string &text, bool bigEndian)
-{
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const char high = char(unit >> 8), low = char(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
+using quorvane::test::utf16WithMark;
 
 struct Row {
     const char *name;
@@ -57,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"decomposed", "Vie\xCC\xA3\xCC\x82t Nam", true, kUtf8},
         Row{"mark_utf8", "\xEF\xBB\xBFVi\xE1\xBB\x87t", true, {UnicodeForm::Utf8, 3}},
         Row{"mark_utf8_ascii", "\xEF\xBB\xBFplain", true, {UnicodeForm::Utf8, 3}},
-        Row{"mark_utf16le", utf16(u"Vi\u1EC7t Nam", false), true, {UnicodeForm::Utf16LE, 2}},
-        Row{"mark_utf16be", utf16(u"Vi\u1EC7t Nam", true), true, {UnicodeForm::Utf16BE, 2}},
+        Row{"mark_utf16le", utf16WithMark(u"Vi\u1EC7t Nam", false), true, {UnicodeForm::Utf16LE, 2}},
+        Row{"mark_utf16be", utf16WithMark(u"Vi\u1EC7t Nam", true), true, {UnicodeForm::Utf16BE, 2}},
         Row{"ascii_viqr", sample("viqr"), true, kNone},
         Row{"empty", "", true, kNone},
         Row{"cut_sample", "Vi\xE1\xBB\x87t \xE1\xBB", false, kUtf8},

@@ -11,6 +11,7 @@
 #include "tests/support/actingasnobody.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/utf16bytes.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"
 #include "viet/vietsettings.h"
@@ -260,14 +261,9 @@ QByteArray utf8Sample()
 
 QByteArray utf16(const QByteArray &utf8, bool bigEndian)
 {
-    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-    for (const QChar ch : QString::fromUtf8(utf8)) {
-        const char16_t unit = ch.unicode();
-        const char high = char(unit >> 8), low = char(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
+    const QString text = QString::fromUtf8(utf8);
+    return QByteArray::fromStdString(test::utf16WithMark(
+        std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())), bigEndian));
 }
 
 struct UnicodeOpen {
