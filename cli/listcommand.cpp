@@ -16,6 +16,8 @@ int runList()
                     int(entry.name.size()), entry.name.data());
     }
     std::printf("%3s  %-8s  %s\n", "-", "utf-8", "UTF-8 (conversions only)");
+    std::printf("%3s  %-8s  %s\n", "-", "utf-16le", "UTF-16LE (read only)");
+    std::printf("%3s  %-8s  %s\n", "-", "utf-16be", "UTF-16BE (read only)");
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : kExitFailure;
 }
 

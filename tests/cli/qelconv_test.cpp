@@ -60,7 +60,9 @@ TEST(Qelconv, ListsEveryEncodingWithIdentifierShortNameAndName)
                        " 11  vniwin    VNI-WINDOWS\n"
                        " 15  viqr      VietNet (VIQR)\n"
                        " -1  nonviet   Non-Viet Text\n"
-                       "  -  utf-8     UTF-8 (conversions only)\n");
+                       "  -  utf-8     UTF-8 (conversions only)\n"
+                       "  -  utf-16le  UTF-16LE (read only)\n"
+                       "  -  utf-16be  UTF-16BE (read only)\n");
 }
 
 TEST(Qelconv, HelpPrintsUsageAndBadCommandLinesExitWithTwo)
