@@ -2,6 +2,7 @@
 #include "faceencoding.h"
 
 #include "encoding/letters.h"
+#include "encoding/utf8sequence.h"
 #include "richtext/displayfaces.h"
 
 #include <algorithm>
@@ -29,21 +30,6 @@ char32_t windows1252Char(std::uint8_t byte)
 bool isAmbiguousControl(std::uint8_t byte)
 {
     return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
-}
-
-// Appends the UTF-8 form of `ch` to `out`.
-void appendUtf8(std::string &out, char32_t ch)
-{
-    if (ch < 0x80) {
-        out += char(ch);
-    } else if (ch < 0x800) {
-        out += char(0xC0 | (ch >> 6));
-        out += char(0x80 | (ch & 0x3F));
-    } else {
-        out += char(0xE0 | (ch >> 12));
-        out += char(0x80 | ((ch >> 6) & 0x3F));
-        out += char(0x80 | (ch & 0x3F));
-    }
 }
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
@@ -120,7 +106,7 @@ const FaceEncoding &FaceEncoding::forFace(std::string_view faceName)
         std::array<std::string, std::size(kDisplayFaces)> names;
         for (std::size_t i = 0; i < names.size(); ++i) {
             for (const char c : kDisplayFaces[i].name)
-                appendUtf8(names[i], windows1252().decode(std::uint8_t(c)));
+                appendUtf8Sequence(windows1252().decode(std::uint8_t(c)), names[i]);
         }
         return names;
     }();
