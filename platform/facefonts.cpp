@@ -1,12 +1,16 @@
 // Font substitutions that let Qt draw the Vietnamese display faces with an installed font.
 #include "facefonts.h"
 
+#include "richtext/charformat.h"
 #include "richtext/displayfaces.h"
 #include "richtext/faceencoding.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace quorvane {
 
@@ -34,7 +38,47 @@ QString pickFamily(const QStringList &preferred)
     return QFontInfo(QFont()).family();
 }
 
+// The family without the foundry that the font database appends when several install it.
+QString withoutFoundry(const QString &family)
+{
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    return QString(family).remove(foundry);
+}
+
+// Whether a character format can hold `name`: one Windows-1252 byte per character, at most 31.
+bool holdableFaceName(const QString &name)
+{
+    const std::u32string characters = name.toStdU32String();
+    const auto &ansi = qel::rt::FaceEncoding::windows1252();
+    return !characters.empty() && characters.size() < qel::rt::kFaceNameSize
+        && std::all_of(characters.begin(), characters.end(),
+                       [&ansi](char32_t ch) { return ch >= 0x20 && ansi.encode(ch).has_value(); });
+}
+
 } // namespace
+
+QStringList FaceFonts::faceList(const QStringList &families)
+{
+    QStringList faces;
+    const auto add = [&faces](const QString &face) {
+        if (holdableFaceName(face) && !faces.contains(face, Qt::CaseInsensitive))
+            faces << face;
+    };
+    // Display faces first: their spelling wins over an installed family of the same name.
+    for (const QString &face : displayFaces())
+        add(face);
+    for (const QString &family : families)
+        add(withoutFoundry(family));
+    std::sort(faces.begin(), faces.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return faces;
+}
+
+QStringList FaceFonts::faceList()
+{
+    return faceList(QFontDatabase::families());
+}
 
 QStringList FaceFonts::displayFaces()
 {

@@ -15,6 +15,15 @@ public:
     // The display faces, sans-serif ones first.
     static QStringList displayFaces();
 
+    // The faces a user can choose from `families` (as the font database names them) and the
+    // display faces, sorted ignoring case: one entry per family, so a family that several
+    // foundries install ("C059 [urw]", "C059 [UKWN]") is listed once, under its own name. Names a
+    // character format cannot hold (characters outside Windows-1252, more than 31 bytes) are left
+    // out: text in such a face could not be saved under its name.
+    static QStringList faceList(const QStringList &families);
+    // The same for the families installed now.
+    static QStringList faceList();
+
     // The installed family that draws `face` (a serif family for the Times-like faces).
     static QString substituteFor(const QString &face);
 

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,19 +68,6 @@ void takeEffect(const QCheckBox *box, CHARFORMAT &format, std::uint32_t member)
 
 } // namespace
 
-QStringList FontDialog::faceList()
-{
-    QStringList faces = QFontDatabase::families();
-    for (const QString &face : FaceFonts::displayFaces()) {
-        if (!faces.contains(face, Qt::CaseInsensitive))
-            faces << face;
-    }
-    std::sort(faces.begin(), faces.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    return faces;
-}
-
 FontDialog::FontDialog(const CHARFORMAT &format, const QPalette &palette, QWidget *parent)
     : QDialog(parent)
     , m_face(new QComboBox)
@@ -96,7 +82,7 @@ FontDialog::FontDialog(const CHARFORMAT &format, const QPalette &palette, QWidge
     m_face->setObjectName(QStringLiteral("face"));
     m_face->setEditable(true);
     m_face->setInsertPolicy(QComboBox::NoInsert);
-    m_face->addItems(faceList());
+    m_face->addItems(FaceFonts::faceList());
     m_face->setEditText(format.dwMask & CFM_FACE ? RichEditFormats::faceName(format) : QString());
 
     m_style->setObjectName(QStringLiteral("style"));

@@ -12,9 +12,9 @@ class QPalette;
 
 namespace quorvane {
 
-// Edits a character format taken from the selection. The face list holds the installed
-// families and the Vietnamese display faces (which Qt only knows as substitutions, so its own
-// font dialog cannot offer them). A member the selection does not share (not in the format's
+// Edits a character format taken from the selection. The face list is the program's one list
+// of faces (FaceFonts::faceList: the installed families once each and the Vietnamese display
+// faces, which Qt only knows as substitutions, so its own font dialog cannot offer them). A member the selection does not share (not in the format's
 // mask) starts blank and stays out of charFormat()'s mask unless the user sets it. GUI thread.
 class FontDialog : public QDialog {
     Q_OBJECT
@@ -26,9 +26,6 @@ public:
 
     // The format chosen; its mask names the members that hold a value.
     qel::rt::CHARFORMAT charFormat() const;
-
-    // The faces the dialog lists: installed families and display faces, sorted ignoring case.
-    static QStringList faceList();
 
 private:
     void updateSample();

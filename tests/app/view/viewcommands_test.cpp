@@ -4,6 +4,7 @@
 #include "app/frame/commandmap.h"
 #include "app/view/folivanview.h"
 #include "platform/dialogrunner.h"
+#include "platform/facefonts.h"
 #include "resources/resourceids.h"
 #include "richtext/bytecharacter.h"
 #include "tests/support/rundialogs.h"
@@ -298,6 +299,7 @@ TEST_F(ViewCommands, FontDialogChangesFaceAndKeepsBytes)
         return dialog.result();
     });
     commands.execute(ID_FORMAT_FONT);
+    EXPECT_EQ(faces, FaceFonts::faceList());
     EXPECT_TRUE(faces.contains("QEL Helv"));
     EXPECT_TRUE(faces.contains("UHo\u00E0i 1.1"));
     EXPECT_EQ(view->text(), "ch\xE5o ban");
