@@ -4,6 +4,7 @@
 #include "facecodec.h"
 #include "facefonts.h"
 #include "picturefiles.h"
+#include "richeditbullets.h"
 #include "richeditcontent.h"
 #include "richeditformats.h"
 #include "richeditpictures.h"
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -590,11 +593,26 @@ void RichEditControl::setWrap(WrapMode mode, int widthTwips)
         setLineWrapMode(WidgetWidth);
         break;
     case WrapMode::FixedWidth:
+        // The document's margin lies inside the wrap width: the lines themselves get `widthTwips`.
         setLineWrapMode(FixedPixelWidth);
-        setLineWrapColumnOrWidth(std::max(1, int(widthTwips * RichEditFormats::kDotsPerInch / 1440.0)));
+        setLineWrapColumnOrWidth(std::max(1, qRound(RichEditFormats::pixels(widthTwips)
+                                                    + 2 * document()->documentMargin())));
         break;
     }
     invalidateLines();
+}
+
+QPoint RichEditControl::textOrigin() const
+{
+    const int margin = qRound(document()->documentMargin());
+    return viewport()->geometry().topLeft() + QPoint(margin, margin);
+}
+
+void RichEditControl::paintEvent(QPaintEvent *event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    RichEditBullets::paint(*this, painter, event->rect());
 }
 
 void RichEditControl::keyPressEvent(QKeyEvent *event)

@@ -176,6 +176,11 @@ public:
     void setWrap(WrapMode mode, int widthTwips = 0);
     WrapMode wrapMode() const { return m_wrapMode; }
 
+    // Where position 0 of an unindented line lies, in the control's coordinates, before any
+    // horizontal scrolling (the top-left of the formatting rectangle). A position of `twips`
+    // is RichEditFormats::pixels(twips) right of it, less the horizontal scroll bar's value.
+    QPoint textOrigin() const;
+
 signals:
     // The bytes of the text changed (typed, deleted, pasted, replaced, streamed in, or such a
     // change undone or redone). Emitted once the change is complete, after Qt's own
@@ -192,6 +197,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The text, then the bullets of bulleted paragraphs over it.
+    void paintEvent(QPaintEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     // Pastes the native contents, else RTF, else a picture offered without text, else the text,
     // or the text that markup shows, as Unicode (insertUnicodeText).

@@ -29,16 +29,6 @@ enum Property {
     Numbering,
 };
 
-qreal pixels(int twips)
-{
-    return twips * RichEditFormats::kDotsPerInch / 1440.0;
-}
-
-int twips(qreal pixels)
-{
-    return int(std::lround(pixels * 1440.0 / RichEditFormats::kDotsPerInch));
-}
-
 // Effect bits that mirror a mask bit one to one.
 constexpr std::uint32_t kEffectMembers = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED;
 
@@ -68,6 +58,11 @@ bool sameTabs(const PARAFORMAT &a, const PARAFORMAT &b)
 }
 
 } // namespace
+
+int RichEditFormats::twips(qreal pixels)
+{
+    return int(std::lround(pixels * 1440.0 / kDotsPerInch));
+}
 
 std::uint32_t RichEditFormats::colorRef(const QColor &color)
 {
@@ -178,7 +173,9 @@ QTextBlockFormat RichEditFormats::toQt(const PARAFORMAT &format)
     QTextBlockFormat qt;
     // The first line starts at the start indent, the others at start indent plus offset.
     qt.setLeftMargin(pixels(format.dxStartIndent + format.dxOffset));
-    qt.setTextIndent(pixels(-format.dxOffset));
+    // A bullet stands at the start indent; the first line's text leaves it room.
+    const int firstLine = format.wNumbering == PFN_BULLET ? std::max<int>(format.dxOffset, kBulletIndent) : 0;
+    qt.setTextIndent(pixels(firstLine - format.dxOffset));
     qt.setRightMargin(pixels(format.dxRightIndent));
     qt.setAlignment(format.wAlignment == PFA_RIGHT    ? Qt::AlignRight
                     : format.wAlignment == PFA_CENTER ? Qt::AlignHCenter

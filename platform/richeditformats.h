@@ -18,7 +18,11 @@ namespace quorvane {
 class RichEditFormats {
 public:
     // Qt's text formats carry lengths in pixels of the screen; twips convert at this resolution.
+    // The text's layout and the ruler both go through these two conversions, so the ruler's
+    // markers stand where the text is.
     static constexpr qreal kDotsPerInch = 96.0;
+    static qreal pixels(int twips) { return twips * kDotsPerInch / 1440.0; }
+    static int twips(qreal pixels);
 
     // A colour as the record keeps it (0x00BBGGRR) and back.
     static std::uint32_t colorRef(const QColor &color);
@@ -45,6 +49,10 @@ public:
     static qel::rt::PARAFORMAT merged(const qel::rt::PARAFORMAT &base,
                                       const qel::rt::PARAFORMAT &change);
     static void intersect(qel::rt::PARAFORMAT &common, const qel::rt::PARAFORMAT &other);
+
+    // The least distance from a bulleted paragraph's start indent (where its bullet is drawn)
+    // to the text of its first line, twips.
+    static constexpr int kBulletIndent = 360;
 
     // The embedded object (its RTF group) a character stands for, kept in its format.
     static constexpr int kObjectProperty = QTextFormat::UserProperty + 16;

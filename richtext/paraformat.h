@@ -23,6 +23,9 @@ inline constexpr std::uint16_t PFA_LEFT = 1;
 inline constexpr std::uint16_t PFA_RIGHT = 2;
 inline constexpr std::uint16_t PFA_CENTER = 3;
 
+// wNumbering: the paragraph starts with a bullet.
+inline constexpr std::uint16_t PFN_BULLET = 1;
+
 inline constexpr int MAX_TAB_STOPS = 32;
 
 // The 156-byte record. All lengths are twips: the first line starts at dxStartIndent, the

@@ -28,12 +28,14 @@ constexpr int kMaxHalfPoints = 3276;   // largest \fs (32760 twips)
 constexpr int kDefaultHalfPoints = 24; // RTF's default size
 constexpr int kMaxSkip = 16;           // largest \uc honoured
 
-enum class Destination { Text, Skip, FontTable, ColorTable, Object };
+// Numbering is the paragraph numbering group ({\*\pn ...}): its text is skipped, its bullet
+// level marks the paragraph that holds it.
+enum class Destination { Text, Skip, FontTable, ColorTable, Object, Numbering };
 
 enum class Word {
     Unknown,
     // destinations
-    FontTable, ColorTable, SkipGroup, Picture, Transparent,
+    FontTable, ColorTable, SkipGroup, Picture, Transparent, Numbering,
     // document
     DefaultFont, UnicodeSkip, Unicode,
     // font table
@@ -46,7 +48,7 @@ enum class Word {
     Down, Super, Sub, NoSuperSub,
     // paragraph format
     ParagraphDefault, LeftIndent, RightIndent, FirstIndent, AlignLeft, AlignRight, AlignCenter,
-    TabStop,
+    TabStop, BulletLevel,
     // text
     Par, Line, Tab, Cell, Row, Symbol,
 };
@@ -71,7 +73,8 @@ const std::unordered_map<std::string_view, WordInfo> &wordTable()
         {"footerr", {Word::SkipGroup}}, {"footerf", {Word::SkipGroup}},
         {"footnote", {Word::SkipGroup}}, {"annotation", {Word::SkipGroup}},
         {"pntext", {Word::SkipGroup}}, {"pntxta", {Word::SkipGroup}},
-        {"pntxtb", {Word::SkipGroup}}, {"pn", {Word::SkipGroup}},
+        {"pntxtb", {Word::SkipGroup}}, {"pn", {Word::Numbering}},
+        {"pnlvlblt", {Word::BulletLevel}},
         {"listtext", {Word::SkipGroup}}, {"fldinst", {Word::SkipGroup}},
         {"nonshppict", {Word::SkipGroup}}, {"shpinst", {Word::SkipGroup}},
         {"xe", {Word::SkipGroup}}, {"tc", {Word::SkipGroup}},
@@ -436,6 +439,7 @@ void Parser::plainText()
         break;
     case Destination::Skip:
     case Destination::Object:
+    case Destination::Numbering:
         break;
     }
 }
@@ -462,6 +466,7 @@ void Parser::applyWord(std::string_view name, bool hasParam, long param)
     case Word::SkipGroup:
     case Word::Picture:
     case Word::Transparent:
+    case Word::Numbering:
         applyDestination(info.word);
         break;
     case Word::DefaultFont:
@@ -596,6 +601,14 @@ void Parser::applyWord(std::string_view name, bool hasParam, long param)
             s.para.addTab(clampInt(param, 1, kTwipsLimit));
         m_paraDirty = true;
         break;
+    case Word::BulletLevel:
+        // The numbering group sits in the paragraph's group, which keeps the bullet after it.
+        if (destination == Destination::Numbering && m_stack.size() >= 2
+            && m_stack[m_stack.size() - 2].destination == Destination::Text) {
+            m_stack[m_stack.size() - 2].para.wNumbering = PFN_BULLET;
+            m_paraDirty = true;
+        }
+        break;
     case Word::Par:
         if (destination == Destination::Text) {
             flushCellTab();
@@ -650,6 +663,9 @@ void Parser::applyDestination(Word word)
         break;
     case Word::SkipGroup:
         s.destination = Destination::Skip;
+        break;
+    case Word::Numbering:
+        s.destination = Destination::Numbering;
         break;
     default:
         break;

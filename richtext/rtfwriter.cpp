@@ -148,7 +148,12 @@ void Writer::writeParagraphFormat(const PARAFORMAT &format)
     const int tabs = std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS);
     for (int i = 0; i < tabs; ++i)
         word("\\tx", format.rgxTabs[i]);
-    m_out += ' ';
+    // The bullet as a numbering group, and as text (a bullet and a tab) for readers without one.
+    // A group ends the last control word itself: a blank after it would be text.
+    if (format.wNumbering == PFN_BULLET)
+        m_out += "{\\pntext\\u8226\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\u8226\\'b7}}";
+    else
+        m_out += ' ';
 }
 
 void Writer::writeCharFormat(const CHARFORMAT &format)

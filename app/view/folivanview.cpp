@@ -361,6 +361,16 @@ const PARAFORMAT &CFolivanView::paragraphFormatForUpdate()
     return *m_updateParaFormat;
 }
 
+void CFolivanView::OnInsertBullet()
+{
+    const PARAFORMAT &current = paragraphFormatForUpdate();
+    PARAFORMAT format;
+    format.dwMask = PFM_NUMBERING;
+    const bool bulleted = (current.dwMask & PFM_NUMBERING) && current.wNumbering == PFN_BULLET;
+    format.wNumbering = bulleted ? 0 : PFN_BULLET;
+    setSelectionParaFormat(format);
+}
+
 void CFolivanView::OnInsertDateTime()
 {
     DateTimeDialog dialog(QDateTime::currentDateTime(), QLocale::system(), window());
@@ -593,7 +603,7 @@ void CFolivanView::OnFormatBarNotify(FormatBarNotification &notification)
 {
     switch (notification.code()) {
     case FormatBarNotification::GetFormat:
-        notification.charFormat() = selectionCharFormat();
+        notification.charFormat() = selectionFormatForUpdate();
         notification.result = 1;
         break;
     case FormatBarNotification::SetFormat:
@@ -747,6 +757,12 @@ void CFolivanView::registerEditCommands(CommandMap &commands)
                                 state.setCheck((format.dwMask & effect) && (format.dwEffects & effect));
                             });
     }
+    commands.setHandler(ID_INSERT_BULLET, view, this, [this] { OnInsertBullet(); },
+                        [this](CommandState &state) {
+                            state.enable(!isReadOnly());
+                            const PARAFORMAT &format = paragraphFormatForUpdate();
+                            state.setCheck((format.dwMask & PFM_NUMBERING) && format.wNumbering == PFN_BULLET);
+                        });
     // Alignment means nothing to lines that do not wrap.
     constexpr std::pair<int, std::uint16_t> kAlignments[] = {
         {ID_PARA_LEFT, PFA_LEFT}, {ID_PARA_CENTER, PFA_CENTER}, {ID_PARA_RIGHT, PFA_RIGHT}};

@@ -108,6 +108,13 @@ public:
     // The format bar's notifications: the selection's format out and in, and where the
     // keyboard focus is.
     void OnFormatBarNotify(FormatBarNotification &notification);
+    // The selection's formats for the update handlers, the format bar and the ruler, read once
+    // per change of the text or the selection (a large selection is costly to read).
+    const qel::rt::CHARFORMAT &selectionFormatForUpdate();
+    const qel::rt::PARAFORMAT &paragraphFormatForUpdate();
+    // Bullet Style: takes the bullet off when every paragraph of the selection has one, else
+    // gives every one a bullet.
+    void OnInsertBullet();
 
     // The printer the view prints on and lays its page out for: the command line's printer,
     // else the system's default; Print and Page Setup change it.
@@ -180,10 +187,6 @@ private:
     void registerWebCommands(CommandMap &commands);
     // Whether the clipboard holds something to paste (asked once per change of the clipboard).
     bool clipboardPastable();
-    // The selection's formats for the update handlers, read once per change of the text or the
-    // selection (a large selection is costly to read).
-    const qel::rt::CHARFORMAT &selectionFormatForUpdate();
-    const qel::rt::PARAFORMAT &paragraphFormatForUpdate();
 
     CommandMap *m_commands = nullptr;
     QMenu *m_contextMenu = nullptr;

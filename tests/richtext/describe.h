@@ -11,7 +11,7 @@
 
 namespace qel::rt {
 
-// Paragraphs as "P start/offset/right align tabs", runs as "  face size flags colour offset|text";
+// Paragraphs as "P start/offset/right align [bullet] tabs", runs as "  face size flags colour offset|text";
 // bytes outside 20-7E and the backslash are written \xx.
 inline std::string describe(const RichDocument &document)
 {
@@ -22,6 +22,8 @@ inline std::string describe(const RichDocument &document)
         std::snprintf(buffer, sizeof buffer, "P %d/%d/%d a%d", int(p.dxStartIndent), int(p.dxOffset),
                       int(p.dxRightIndent), int(p.wAlignment));
         out += buffer;
+        if (p.wNumbering == PFN_BULLET)
+            out += " bullet";
         for (int i = 0; i < p.cTabCount; ++i)
             out += " t" + std::to_string(p.rgxTabs[i]);
         out += '\n';

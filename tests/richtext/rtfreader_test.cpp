@@ -263,6 +263,39 @@ TEST(RtfReader, KeepsAtMostThirtyTwoTabs)
     EXPECT_EQ(format.rgxTabs[31], 3200);
 }
 
+struct BulletCase {
+    const char *label;
+    std::string body;
+    std::string expected; // describe() of the document
+};
+
+class RtfBullets : public testing::TestWithParam<BulletCase> {};
+
+TEST_P(RtfBullets, BulletLevelOfTheNumberingGroupMarksTheParagraph)
+{
+    const RtfReadResult result = RtfReader::read("{\\rtf1{\\fonttbl{\\f0 Arial;}}" + GetParam().body + "}");
+    EXPECT_EQ(result.status, RtfReadStatus::Ok);
+    EXPECT_EQ(describe(result.document), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbering, RtfBullets,
+    testing::Values(
+        // As word processors write it: the bullet's text for other readers, then the group.
+        BulletCase{"kept_until_pard",
+                   "\\pard{\\pntext\\f0\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'B7}}"
+                   "\\fi-360\\li720\\f0\\fs20 one\\par two\\par\\pard three",
+                   "P 360/360/0 a1 bullet\n  Arial 200 - auto 0|one\n"
+                   "P 360/360/0 a1 bullet\n  Arial 200 - auto 0|two\n"
+                   "P 0/0/0 a1\n  Arial 200 - auto 0|three\n"},
+        BulletCase{"numbered_is_no_bullet", "{\\*\\pn\\pnlvlbody\\pndec}\\f0\\fs20 one",
+                   "P 0/0/0 a1\n  Arial 200 - auto 0|one\n"},
+        BulletCase{"bullet_level_outside_the_group", "\\pnlvlblt\\f0\\fs20 one",
+                   "P 0/0/0 a1\n  Arial 200 - auto 0|one\n"},
+        BulletCase{"group_in_a_skipped_group", "{\\*\\listtable{\\*\\pn\\pnlvlblt}}\\f0\\fs20 one",
+                   "P 0/0/0 a1\n  Arial 200 - auto 0|one\n"}),
+    [](const auto &info) { return std::string(info.param.label); });
+
 TEST(RtfReader, ColourTableWithoutAutomaticEntry)
 {
     const RtfReadResult result = RtfReader::read(

@@ -77,6 +77,11 @@ TEST(RtfRoundTrip, KeepsEveryFormatAndObject)
     doc.appendParagraph(makeParaFormat());
     doc.appendParagraph(indented).appendText(c, "\\ {");
     doc.appendParagraph(indented);
+    PARAFORMAT bulleted = makeParaFormat();
+    bulleted.wNumbering = PFN_BULLET;
+    doc.appendParagraph(bulleted).appendText(a, "one");
+    doc.appendParagraph(bulleted);
+    doc.appendParagraph(makeParaFormat()).appendText(a, "after");
     expectRoundTrip(doc);
 }
 

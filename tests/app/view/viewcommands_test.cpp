@@ -5,6 +5,7 @@
 #include "app/view/folivanview.h"
 #include "platform/dialogrunner.h"
 #include "platform/facefonts.h"
+#include "platform/richeditformats.h"
 #include "resources/resourceids.h"
 #include "richtext/bytecharacter.h"
 #include "tests/support/rundialogs.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -158,6 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(test.paragraphAt(2).wAlignment, PFA_RIGHT);
                         EXPECT_EQ(test.paragraphAt(15).wAlignment, PFA_RIGHT);
                     }},
+        CommandCase{"bullet:bothParagraphs", ID_INSERT_BULLET, 5, 13, kText,
+                    [](ViewCommands &test, CFolivanView &) {
+                        EXPECT_EQ(test.paragraphAt(2).wNumbering, PFN_BULLET);
+                        EXPECT_EQ(test.paragraphAt(15).wNumbering, PFN_BULLET);
+                    }},
         CommandCase{"automaticColour:afterRed", ID_COLOR_AUTOMATIC, 0, 3, kText,
                     [](ViewCommands &test, CFolivanView &) {
                         EXPECT_TRUE(has(test.formatOf(0, 3), CFE_AUTOCOLOR));
@@ -167,6 +174,42 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ':', '_');
         return name;
     });
+
+TEST_F(ViewCommands, BulletStyleTogglesChecksAndSurvivesRtf)
+{
+    window.resize(400, 200);
+    window.show();
+    const auto textLeft = [this] { return view->cursorRect(QTextCursor(view->document()->findBlock(12))).left(); };
+    const int before = textLeft();
+    view->setSelection(12, 12);
+    EXPECT_FALSE(updated(ID_INSERT_BULLET)->isChecked());
+    commands.execute(ID_INSERT_BULLET);
+    EXPECT_TRUE(updated(ID_INSERT_BULLET)->isChecked());
+    EXPECT_EQ(paragraphAt(12).wNumbering, PFN_BULLET);
+    EXPECT_EQ(paragraphAt(2).wNumbering, 0);
+    // The bullet is no character: the text stays, its first line moves right to leave it room.
+    EXPECT_EQ(view->text(), kText);
+    EXPECT_EQ(textLeft() - before, qRound(RichEditFormats::pixels(RichEditFormats::kBulletIndent)));
+
+    RichEditControl reopened;
+    reopened.streamIn(RichEditControl::StreamFormat::Rtf,
+                      view->streamOut(RichEditControl::StreamFormat::Rtf, false).toStdString(), false);
+    EXPECT_EQ(reopened.text(), kText);
+    reopened.setSelection(12, 12);
+    EXPECT_EQ(reopened.selectionParaFormat().wNumbering, PFN_BULLET);
+
+    // A selection with and without bullets gets them everywhere; all bulleted, they go.
+    view->setSelection(0, -1);
+    EXPECT_FALSE(updated(ID_INSERT_BULLET)->isChecked());
+    commands.execute(ID_INSERT_BULLET);
+    EXPECT_EQ(paragraphAt(2).wNumbering, PFN_BULLET);
+    view->setSelection(0, -1);
+    commands.execute(ID_INSERT_BULLET);
+    EXPECT_EQ(paragraphAt(2).wNumbering, 0);
+    EXPECT_EQ(paragraphAt(12).wNumbering, 0);
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_EQ(paragraphAt(2).wNumbering, PFN_BULLET);
+}
 
 TEST_F(ViewCommands, EffectOnMixedSelectionSetsThenClears)
 {
@@ -264,6 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EnableCase{"readOnly:font", Situation::ReadOnlySelection, ID_FORMAT_FONT, false},
                     EnableCase{"readOnly:italic", Situation::ReadOnlySelection, ID_CHAR_ITALIC, false},
                     EnableCase{"readOnly:center", Situation::ReadOnlySelection, ID_PARA_CENTER, false},
+                    EnableCase{"readOnly:bullet", Situation::ReadOnlySelection, ID_INSERT_BULLET, false},
+                    EnableCase{"caret:bullet", Situation::Caret, ID_INSERT_BULLET, true},
                     EnableCase{"empty:selectAll", Situation::Empty, ID_EDIT_SELECT_ALL, false},
                     EnableCase{"empty:undoAfterLoad", Situation::Empty, ID_EDIT_UNDO, false},
                     EnableCase{"noWrap:left", Situation::NoWrap, ID_PARA_LEFT, false},

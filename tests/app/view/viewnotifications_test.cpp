@@ -104,8 +104,12 @@ private:
 class PrinterChange : public testing::Test {
 protected:
     PrinterChange() { app.addPrinterWatcher(&watcher); }
-    // The view's line width in pixels when it wraps to the page.
-    int wrapPixels() const { return view.lineWrapColumnOrWidth(); }
+    // The view's line width in pixels when it wraps to the page: the wrap width holds the
+    // document's margins on both sides.
+    int wrapPixels() const
+    {
+        return view.lineWrapColumnOrWidth() - 2 * qRound(view.document()->documentMargin());
+    }
 
     CEditorApp app;
     CFolivanView view;
