@@ -22,6 +22,10 @@ QString picturePath(int id)
     };
     static constexpr Row kPictures[] = {
         {IDR_MAINFRAME, ":/quorvane/mainframe.png"},
+        {IDB_RULER_BLOCK, ":/quorvane/rulerblock.png"},
+        {IDB_RULER_FIRSTLINE, ":/quorvane/rulerfirstline.png"},
+        {IDB_RULER_TAB, ":/quorvane/rulertab.png"},
+        {IDB_RULER_UP, ":/quorvane/rulerup.png"},
         {IDB_FORMATBAR_SMALL, ":/quorvane/formatbar16.png"},
         {IDB_TOOLBAR_SMALL, ":/quorvane/toolbar16.png"},
         {IDB_FORMATBAR_LARGE, ":/quorvane/formatbar24.png"},
@@ -29,6 +33,7 @@ QString picturePath(int id)
         {IDI_ICON_DOC, ":/quorvane/doc.png"},
         {IDI_ICON_WRITE, ":/quorvane/write.png"},
         {IDI_ICON_TEXT, ":/quorvane/text.png"},
+        {IDB_FONTTYPE, ":/quorvane/fonttruetype.png"},
         {IDB_BITMAP48, ":/quorvane/about.png"},
     };
     for (const Row &row : kPictures) {

@@ -105,6 +105,12 @@ enum BarId : int {
     ID_SNAPINBAR = ID_VIEW_SNAPINBAR,
 };
 
+// The format bar's boxes; their strings are their status prompts and tooltips.
+enum ControlId : int {
+    IDC_FONTNAME = 165,
+    IDC_FONTSIZE = 166,
+};
+
 // Strings that are not command prompts.
 enum StringId : int {
     IDS_OLE_INIT_FAILED = 100,
@@ -120,6 +126,8 @@ enum StringId : int {
     IDS_ALIGN_CENTER = 117,
     IDS_ALIGN_RIGHT = 118,
     IDS_MEASUREMENT_RANGE = 119,
+    IDS_INVALID_NUMBER = 120,
+    IDS_INVALID_FONTSIZE = 121,
     IDS_WORD6_SAVE_WARNING = 126,
     IDS_WORD6_SAVE_BUTTONS = 127,
     IDS_TEXT_DOC = 129,
@@ -195,6 +203,10 @@ enum StringId : int {
 // Pictures: the main icon, the frame icons per document kind, the bar images and the About picture.
 enum PictureId : int {
     IDR_MAINFRAME = 128,
+    IDB_RULER_BLOCK = 131,
+    IDB_RULER_FIRSTLINE = 133,
+    IDB_RULER_TAB = 135,
+    IDB_RULER_UP = 137,
     IDB_FORMATBAR_SMALL = 139,
     IDB_TOOLBAR_SMALL = 140,
     IDB_FORMATBAR_LARGE = 141,
@@ -202,6 +214,7 @@ enum PictureId : int {
     IDI_ICON_DOC = 154,
     IDI_ICON_WRITE = 155,
     IDI_ICON_TEXT = 165,
+    IDB_FONTTYPE = 167,
     IDB_BITMAP48 = 180,
 };
 

@@ -70,7 +70,8 @@ public:
     void requestIdleUpdate();
 
 signals:
-    // updateAll() has run: commands kept outside the map may update their states too.
+    // updateAll() has run (the program went idle, or the frame was activated): commands kept
+    // outside the map may update their states too, and the bars follow the view's selection.
     void statesUpdated();
 
 protected:

@@ -9,6 +9,7 @@
 #include "app/frame/helpwindow.h"
 #include "app/options/optionssheet.h"
 #include "app/view/folivanview.h"
+#include "app/view/formatbarnotification.h"
 #include "platform/lockkeys.h"
 #include "resources/bardefinition.h"
 #include "resources/menudefinition.h"
@@ -45,7 +46,6 @@ constexpr int kPenKeys = 5;
 // The system offers no pen services here, so the toolbar starts without the Pen button.
 constexpr bool kHasPenServices = false;
 
-constexpr int kRulerHeight = 26;
 constexpr int kViewId = 59648;
 // The File menu lists this many recent files, as commands ID_FILE_MRU_FILE1 and on.
 constexpr int kRecentFileCommands = 4;
@@ -208,6 +208,13 @@ bool CMainFrame::OnCreate()
     centralWidget()->lower();
     registerFrameCommands();
     connect(m_commands, &CommandMap::statesUpdated, this, &CSnapInFrame::UpdateSnapInCommands);
+    // The bars that show follow the view whenever the command states do.
+    connect(m_commands, &CommandMap::statesUpdated, this, [this] {
+        if (m_formatBar->isVisible())
+            m_formatBar->SyncFromView();
+        if (m_rulerBar->isVisible())
+            m_rulerBar->SyncFromView();
+    });
     m_commands->updateAll();
     return true;
 }
@@ -255,10 +262,11 @@ bool CMainFrame::createToolBar()
 
 bool CMainFrame::createFormatBar()
 {
-    m_formatBar = new QToolBar(loadString(IDS_FORMATBAR), this);
+    m_formatBar = new CCharFormatBar(loadString(IDS_FORMATBAR), this);
     m_formatBar->setObjectName(QString::number(ID_FORMATBAR));
     const std::span<const int> buttons = formatBarButtons();
     fillBar(m_formatBar, buttons, int(buttons.size()), IDB_FORMATBAR_SMALL, IDB_FORMATBAR_LARGE);
+    m_formatBar->PlaceCombos();
     m_colorMenu = new CColorMenu(*m_commands, this);
     return true;
 }
@@ -280,15 +288,7 @@ bool CMainFrame::createStatusBar()
 
 bool CMainFrame::createRulerBar()
 {
-    m_rulerBar = new QToolBar(this);
-    m_rulerBar->setObjectName(QString::number(ID_RULERBAR));
-    m_rulerBar->setMovable(false);
-    m_rulerBar->setFloatable(false);
-    m_rulerBar->setAllowedAreas(Qt::TopToolBarArea);
-    auto *place = new QWidget(m_rulerBar);
-    place->setFixedHeight(kRulerHeight);
-    place->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_rulerBar->addWidget(place);
+    m_rulerBar = new CParaRuler([this] { return activeView(); }, this);
     return true;
 }
 
@@ -383,6 +383,8 @@ void CMainFrame::setView(QWidget *view)
     view->setObjectName(QString::number(kViewId));
     setCentralWidget(view);
     view->lower();
+    // The text has the keyboard when the frame comes up, not the first box of a bar.
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 snapin::IRichDocContext *CMainFrame::GetDocContext(unsigned)
@@ -610,6 +612,12 @@ bool CMainFrame::event(QEvent *event)
 {
     if (event->type() == CEditorApp::fontChangeEvent()) {
         OnFontChange();
+        return true;
+    }
+    // The format bar's notifications are the view's to answer.
+    if (event->type() == FormatBarNotification::eventType()) {
+        if (CFolivanView *view = activeView())
+            QCoreApplication::sendEvent(view, event);
         return true;
     }
     const bool handled = CSnapInFrame::event(event);

@@ -1,8 +1,10 @@
 // The program's top-level window: menus, bars, status line, the view's place and bar layouts.
 #pragma once
 
+#include "app/formatbar/charformatbar.h"
 #include "app/frame/barlayout.h"
 #include "app/frame/commandmap.h"
+#include "app/ruler/pararuler.h"
 #include "platform/rectl.h"
 #include "snapin/richdoccontext.h"
 #include "snapin/snapinframe.h"
@@ -64,8 +66,8 @@ public:
 
     CommandMap &commands() { return *m_commands; }
     QToolBar *toolBar() const { return m_toolBar; }
-    QToolBar *formatBar() const { return m_formatBar; }
-    QToolBar *rulerBar() const { return m_rulerBar; }
+    CCharFormatBar *formatBar() const { return m_formatBar; }
+    CParaRuler *rulerBar() const { return m_rulerBar; }
     QStatusBar *frameStatusBar() const { return m_statusBar; }
     CColorMenu *colorMenu() const { return m_colorMenu; }
 
@@ -148,8 +150,8 @@ private:
     CommandMap *m_commands = nullptr;
     QToolBar *m_toolBar = nullptr;
     QStatusBar *m_statusBar = nullptr;
-    QToolBar *m_formatBar = nullptr;
-    QToolBar *m_rulerBar = nullptr;
+    CCharFormatBar *m_formatBar = nullptr;
+    CParaRuler *m_rulerBar = nullptr;
     CColorMenu *m_colorMenu = nullptr;
     QMenu *m_fileMenu = nullptr;
     QString m_recentFilePlaceholder; // "Recent File", shown disabled while the list is empty

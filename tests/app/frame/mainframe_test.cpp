@@ -319,7 +319,7 @@ TEST_F(MainFrameTest, StandardToolbarShowsFifteenEntriesAndPenShowsTheRest)
 TEST_F(MainFrameTest, FormatBarHasFourteenEntries)
 {
     EXPECT_EQ(entriesOf(m_frame->formatBar()),
-              (QList<int>{0, 0, 0, 0, 32799, 32800, 32802, 32801, 0, 32803, 32804, 32805, 0,
+              (QList<int>{165, 0, 166, 0, 32799, 32800, 32802, 32801, 0, 32803, 32804, 32805, 0,
                           32777}));
     EXPECT_EQ(m_frame->formatBar()->windowTitle(), QStringLiteral("Formatting"));
     EXPECT_EQ(m_frame->formatBar()->allowedAreas(),

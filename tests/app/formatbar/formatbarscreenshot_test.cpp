@@ -1,0 +1,58 @@
+// Proof on screen: the format bar shows its font name and size boxes with the selection's face.
+#include "app/formatbar/charformatbar.h"
+#include "app/formatbar/facenamecombo.h"
+#include "app/formatbar/pointsizecombo.h"
+#include "tests/support/shownframe.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+class FormatBarScreenshot : public test::ShownFrame {};
+
+TEST_F(FormatBarScreenshot, BarShowsQelHelvAndTenForASelectionInThatFace)
+{
+    setRtfBody("\\f0\\fs20 Ti\\'89ng Vi\\'8ct \\f1\\fs28 other");
+    view()->setSelection(0, 8);
+    syncBars();
+    CCharFormatBar *bar = frame()->formatBar();
+    ASSERT_EQ(bar->faceBox()->currentText(), "QEL Helv");
+    ASSERT_EQ(bar->sizeBox()->currentText(), "10");
+
+    const QImage shot = bar->grab().toImage();
+    keep(shot, QStringLiteral("formatbar.png"));
+    keep(frame()->grab().toImage(), QStringLiteral("formatbar_frame.png"));
+    const QRect face = bar->faceBox()->geometry();
+    const QRect size = bar->sizeBox()->geometry();
+    EXPECT_GT(face.width(), 0);
+    EXPECT_LT(face.right(), size.left()) << "the face box comes first";
+    // Both boxes show their text: dark pixels in the left part of each.
+    EXPECT_GT(darkPixels(shot, face.adjusted(2, 2, -face.width() / 2, -2)), 40);
+    EXPECT_GT(darkPixels(shot, size.adjusted(2, 2, -size.width() / 2, -2)), 10);
+}
+
+TEST_F(FormatBarScreenshot, FaceListMarksScalableFacesWithTheGlyph)
+{
+    CFaceNameCombo *box = frame()->formatBar()->faceBox();
+    box->FillFaceList({QStringLiteral("DejaVu Sans"), QStringLiteral("QEL Helv"), QStringLiteral("No Such Face")});
+    box->showPopup();
+    const QImage list = box->view()->grab().toImage();
+    box->hidePopup();
+    keep(list, QStringLiteral("formatbar_facelist.png"));
+    const QImage glyph = box->trueTypeGlyph();
+    ASSERT_FALSE(glyph.isNull());
+    // The rows of scalable faces carry the glyph at their left edge; the unknown face's none.
+    const int row = box->view()->sizeHintForRow(0);
+    ASSERT_GE(row, glyph.height());
+    const auto glyphArea = [&](int index) { return QRect(0, index * row, glyph.width(), glyph.height()); };
+    EXPECT_GT(darkPixels(list, glyphArea(0)), 10);
+    EXPECT_GT(darkPixels(list, glyphArea(1)), 10);
+    EXPECT_EQ(darkPixels(list, glyphArea(2)), 0);
+}
+
+} // namespace
+} // namespace quorvane
