@@ -1,10 +1,9 @@
 // Loading a 5 MB QEL-WINDOWS text and 5 MB RTF documents (one of them with 20 pictures) into the
 // rich-edit control, offscreen.
+#include "bench/benchdocuments.h"
 #include "bench/offscreenapplication.h"
 #include "picturertf.h"
 #include "platform/richeditcontrol.h"
-#include "richtext/richdocument.h"
-#include "richtext/rtfwriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +13,9 @@
 namespace {
 
 using quorvane::RichEditControl;
-
-constexpr std::size_t kDocumentSize = 5 * 1024 * 1024;
-
-// "Tiếng Việt có dấu, được viết bằng bảng mã QEL-WINDOWS." in QEL-WINDOWS bytes.
-constexpr char kSentence[] = "Ti\x89ng Vi\x8Ct c\xF3 d\xC3u, \xC7\xDC\xAE" "c vi\x89t b\xA2ng b\xE4ng m\xE3 QEL-WINDOWS. ";
+using quorvane::bench::kDocumentSize;
+using quorvane::bench::kSentence;
+using quorvane::bench::rtfDocument;
 
 std::string qelWindowsText()
 {
@@ -27,23 +24,6 @@ std::string qelWindowsText()
     for (int sentence = 0; text.size() < kDocumentSize; ++sentence)
         text += sentence % 3 == 2 ? std::string(kSentence) + "\r\n" : std::string(kSentence);
     return text;
-}
-
-std::string rtfDocument()
-{
-    using namespace qel::rt;
-    RichDocument document;
-    CHARFORMAT plain = makeCharFormat("QEL Helv", 240);
-    CHARFORMAT bold = plain;
-    bold.dwEffects |= CFE_BOLD;
-    std::string rtf;
-    for (int sentence = 0;; ++sentence) {
-        Paragraph &paragraph = sentence % 4 == 0 ? document.appendParagraph(makeParaFormat())
-                                                 : document.paragraphs().back();
-        paragraph.appendText(sentence % 2 ? bold : plain, kSentence);
-        if (sentence % 4096 == 4095 && (rtf = RtfWriter::write(document)).size() >= kDocumentSize)
-            return rtf;
-    }
 }
 
 // Loads `data` into a window-sized control; with `layOut` also lays out every line (as showing

@@ -1,5 +1,6 @@
 // "AutoDetect Format" on a 4095-character document, and a 1 MB document converted to VIQR and
 // back to QEL-WINDOWS through the encoding commands, offscreen.
+#include "bench/benchdocuments.h"
 #include "bench/offscreenapplication.h"
 #include "encoding/encodingmanager.h"
 #include "platform/richeditcontrol.h"
@@ -15,9 +16,7 @@
 namespace {
 
 using namespace quorvane;
-
-// "Tiếng Việt có dấu, được viết bằng bảng mã QEL-WINDOWS." in QEL-WINDOWS bytes.
-constexpr char kSentence[] = "Ti\x89ng Vi\x8Ct c\xF3 d\xC3u, \xC7\xDC\xAE" "c vi\x89t b\xA2ng b\xE4ng m\xE3 QEL-WINDOWS. ";
+using quorvane::bench::kSentence;
 
 std::string qelWindowsText(std::size_t size)
 {

@@ -6,7 +6,6 @@
 #include "richeditpictures.h"
 
 #include <QHash>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -185,21 +184,36 @@ std::optional<CHARFORMAT> RichEditContent::commonFormat(const QTextDocument &doc
     to = std::clamp(to, from, textLength);
     FormatResolver resolver(base);
     std::optional<CHARFORMAT> common;
-    // Fragments repeat a few formats; each is compared once.
-    QSet<int> seen;
-    walk(
-        document, from, to,
-        [&](const QTextFragment &fragment, QStringView) {
-            if (seen.contains(fragment.charFormatIndex()))
-                return;
-            seen.insert(fragment.charFormatIndex());
+    // Fragments repeat a few formats; each is compared once. Only formats are needed, so the
+    // fragments are visited without copying their text (a large selection has much of it).
+    // A fragment's position takes a walk up the document's tree: it is asked only in the blocks
+    // at the ends of the range. Format indices index the document's formats.
+    std::vector<bool> seen(std::size_t(document.allFormats().size()));
+    const QTextBlock first = document.findBlock(from);
+    const QTextBlock last = document.findBlock(to);
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        const bool inside = block != first && block != last;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const auto index = std::size_t(fragment.charFormatIndex());
+            if (seen[index])
+                continue;
+            if (!inside) {
+                if (fragment.position() >= to)
+                    break;
+                if (fragment.position() + fragment.length() <= from)
+                    continue;
+            }
+            seen[index] = true;
             const CHARFORMAT &record = resolver.resolve(fragment).record;
             if (!common)
                 common = record;
             else
                 RichEditFormats::intersect(*common, record);
-        },
-        [](const QTextBlock &) {});
+        }
+        if (block == last)
+            break;
+    }
     return common;
 }
 

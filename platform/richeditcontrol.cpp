@@ -449,11 +449,17 @@ PARAFORMAT RichEditControl::selectionParaFormat() const
     QTextBlock block = document()->findBlock(cursor.selectionStart());
     const QTextBlock last = document()->findBlock(cursor.selectionEnd());
     PARAFORMAT common = RichEditFormats::fromQt(block.blockFormat());
+    // Paragraphs share a few formats; each is compared once (indices index the document's formats).
+    std::vector<bool> seen(std::size_t(document()->allFormats().size()));
+    seen[std::size_t(block.blockFormatIndex())] = true;
     while (block != last) {
         block = block.next();
         // A selection that ends where a paragraph starts does not touch that paragraph.
         if (block == last && block.position() == cursor.selectionEnd())
             break;
+        if (seen[std::size_t(block.blockFormatIndex())])
+            continue;
+        seen[std::size_t(block.blockFormatIndex())] = true;
         RichEditFormats::intersect(common, RichEditFormats::fromQt(block.blockFormat()));
     }
     return common;

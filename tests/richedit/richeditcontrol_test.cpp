@@ -317,6 +317,29 @@ TEST(RichEditCharFormat, MaskKeepsOnlySharedMembers)
     EXPECT_EQ(control.text(), bytes("plain bold"));
 }
 
+TEST(RichEditCharFormat, SelectionAcrossParagraphsSeesOnlyItsOwnCharacters)
+{
+    RichEditControl control;
+    fill(control, "Arial", "ab\rcd\ref");
+    for (const int bold : {0, 7}) { // "a" at the start of the first paragraph, "f" at the end of the last
+        control.setSelection(bold, bold + 1);
+        control.setSelectionCharFormat(boldOnly(true));
+    }
+    struct Row {
+        int start, end;
+        bool mixed;
+    };
+    for (const Row &row : {Row{1, 7, false}, Row{1, 6, false}, Row{3, 5, false}, Row{0, 7, true},
+                           Row{1, 8, true}, Row{0, 8, true}}) {
+        control.setSelection(row.start, row.end);
+        const CHARFORMAT format = control.selectionCharFormat();
+        EXPECT_EQ(!(format.dwMask & CFM_BOLD), row.mixed) << row.start << "-" << row.end;
+        if (!row.mixed) {
+            EXPECT_FALSE(format.dwEffects & CFE_BOLD) << row.start << "-" << row.end;
+        }
+    }
+}
+
 TEST(RichEditCharFormat, InsertionPointFormatGoesToTypedText)
 {
     RichEditControl control;

@@ -5,7 +5,10 @@
 #include "platform/richeditformats.h"
 #include "rulertesting.h"
 
+#include "app/document/folivandoc.h"
+
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -181,13 +184,17 @@ TEST_F(RulerTest, ClickOnTheScaleMakesATabStopThatSurvivesRtf)
     EXPECT_EQ(format.rgxTabs[3], 5040);
     EXPECT_TRUE(view()->isModified());
 
-    RichEditControl reopened;
-    reopened.streamIn(RichEditControl::StreamFormat::Rtf,
-                      view()->streamOut(RichEditControl::StreamFormat::Rtf, false).toStdString(), false);
-    reopened.setSelection(0, 0);
-    format = reopened.selectionParaFormat();
+    // Saved as RTF and opened again.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tabs.rtf"));
+    ASSERT_TRUE(m_session.document()->DoSave(path, true));
+    ASSERT_TRUE(m_session.document()->OpenDocumentFile(path));
+    EXPECT_TRUE(m_boxes.shown.isEmpty());
+    format = paragraphAt(0);
     EXPECT_EQ(std::vector<int>(format.rgxTabs, format.rgxTabs + format.cTabCount),
               (std::vector<int>{2160, 2880, 3600, 5040}));
+    syncBars();
+    EXPECT_EQ(ruler()->tabMarker(3).posTwips(), 5040);
 }
 
 TEST_F(RulerTest, TabDraggedOffIsRemovedAndTabsDroppedTogetherBecomeOne)
