@@ -2,10 +2,13 @@
 #include "app/formatbar/charformatbar.h"
 #include "app/formatbar/facenamecombo.h"
 #include "app/formatbar/pointsizecombo.h"
+#include "resources/resourceids.h"
 #include "tests/support/shownframe.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QImage>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,32 @@ TEST_F(FormatBarScreenshot, FaceListMarksScalableFacesWithTheGlyph)
     EXPECT_GT(darkPixels(list, glyphArea(0)), 10);
     EXPECT_GT(darkPixels(list, glyphArea(1)), 10);
     EXPECT_EQ(darkPixels(list, glyphArea(2)), 0);
+}
+
+TEST_F(FormatBarScreenshot, BulletsButtonPutsABulletBeforeEachParagraph)
+{
+    setRtfBody("\\f0\\fs24 first paragraph\\par second paragraph\\par third");
+    view()->setSelection(0, 20);
+    QAction *bullets = frame()->commands().action(ID_INSERT_BULLET);
+    ASSERT_TRUE(frame()->formatBar()->actions().contains(bullets));
+    frame()->commands().execute(ID_INSERT_BULLET);
+    syncBars();
+    EXPECT_TRUE(bullets->isChecked());
+
+    const QImage shot = view()->viewport()->grab().toImage();
+    keep(shot, QStringLiteral("formatbar_bullets.png"));
+    // Where each paragraph's first line is, and the room left of its text where the bullet is.
+    const auto bulletArea = [this](int pos) {
+        QTextCursor cursor(view()->document());
+        cursor.setPosition(pos);
+        const QRect line = view()->cursorRect(cursor);
+        const int origin = view()->textOrigin().x() - view()->viewport()->x();
+        return QRect(origin, line.top(), line.left() - origin - 2, line.height());
+    };
+    EXPECT_GT(bulletArea(0).width(), 10) << "the text leaves the bullet room";
+    EXPECT_GT(darkPixels(shot, bulletArea(0)), 4);
+    EXPECT_GT(darkPixels(shot, bulletArea(16)), 4);
+    EXPECT_EQ(darkPixels(shot, bulletArea(33)), 0) << "the third paragraph has none";
 }
 
 } // namespace

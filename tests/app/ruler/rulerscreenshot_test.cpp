@@ -48,5 +48,15 @@ TEST_F(RulerScreenshot, ShowsTheIndentsTabsScaleAndDefaultTabs)
     EXPECT_EQ(darkPixels(shot, numberArea(11520)), 0);
 }
 
+TEST_F(RulerScreenshot, MarkersTakeTheSystemColours)
+{
+    const CRulerMarker &block = ruler()->leftIndentMarker();
+    const QPoint inside = block.rect().center() + ruler()->drawingOrigin();
+    QPalette colours = ruler()->palette();
+    colours.setColor(QPalette::Button, QColor(0, 128, 0));
+    ruler()->setPalette(colours);
+    EXPECT_EQ(QColor(ruler()->grab().toImage().pixel(inside)), QColor(0, 128, 0));
+}
+
 } // namespace
 } // namespace quorvane
