@@ -45,23 +45,30 @@ QString withoutFoundry(const QString &family)
     return QString(family).remove(foundry);
 }
 
-// Whether a character format can hold `name`: one Windows-1252 byte per character, at most 31.
-bool holdableFaceName(const QString &name)
-{
-    const std::u32string characters = name.toStdU32String();
-    const auto &ansi = qel::rt::FaceEncoding::windows1252();
-    return !characters.empty() && characters.size() < qel::rt::kFaceNameSize
-        && std::all_of(characters.begin(), characters.end(),
-                       [&ansi](char32_t ch) { return ch >= 0x20 && ansi.encode(ch).has_value(); });
-}
-
 } // namespace
+
+std::optional<std::string> FaceFonts::recordName(const QString &face)
+{
+    std::string bytes;
+    const qel::rt::FaceEncoding &ansi = qel::rt::FaceEncoding::windows1252();
+    for (const char32_t ch : face.toStdU32String()) {
+        const std::optional<std::uint8_t> byte = ansi.encode(ch);
+        if (!byte)
+            return std::nullopt;
+        bytes += char(*byte);
+    }
+    return bytes;
+}
 
 QStringList FaceFonts::faceList(const QStringList &families)
 {
     QStringList faces;
+    // Names of one Windows-1252 byte per character, at most 31, without control characters.
     const auto add = [&faces](const QString &face) {
-        if (holdableFaceName(face) && !faces.contains(face, Qt::CaseInsensitive))
+        const std::optional<std::string> name = recordName(face);
+        const bool holdable = name && !name->empty() && name->size() < qel::rt::kFaceNameSize
+            && std::none_of(name->begin(), name->end(), [](char c) { return std::uint8_t(c) < 0x20; });
+        if (holdable && !faces.contains(face, Qt::CaseInsensitive))
             faces << face;
     };
     // Display faces first: their spelling wins over an installed family of the same name.

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <string>
+
 namespace quorvane {
 
 // The display faces of the Vietnamese encodings are names of legacy fonts that a Linux desktop
@@ -23,6 +26,9 @@ public:
     static QStringList faceList(const QStringList &families);
     // The same for the families installed now.
     static QStringList faceList();
+    // `face` as a character format spells it (Windows-1252 bytes), or nothing when one of its
+    // characters has no Windows-1252 byte.
+    static std::optional<std::string> recordName(const QString &face);
 
     // The installed family that draws `face` (a serif family for the Times-like faces).
     static QString substituteFor(const QString &face);

@@ -4,13 +4,12 @@
 #include "app/editorapp.h"
 #include "app/formatbar/facenamecombo.h"
 #include "app/formatbar/pointsizecombo.h"
+#include "platform/facefonts.h"
 #include "platform/messagebox.h"
 #include "platform/richeditformats.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
-#include "richtext/faceencoding.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 
@@ -29,21 +28,6 @@ QFont controlFont()
 {
     const CEditorApp *app = CEditorApp::instance();
     return app ? app->m_guiFontDesc : QApplication::font();
-}
-
-// The face name as a character format holds it, or nothing when a character of it has no
-// Windows-1252 byte (the name could not be stored).
-std::optional<std::string> recordName(const QString &face)
-{
-    std::string bytes;
-    const FaceEncoding &ansi = FaceEncoding::windows1252();
-    for (const char32_t ch : face.toStdU32String()) {
-        const std::optional<std::uint8_t> byte = ansi.encode(ch);
-        if (!byte)
-            return std::nullopt;
-        bytes += char(*byte);
-    }
-    return bytes;
 }
 
 void setUpBox(CBarCombo *box, int width, int itemHeight)
@@ -66,7 +50,7 @@ CCharFormatBar::CCharFormatBar(const QString &title, QWidget *parent) : QToolBar
         app->addPrinterWatcher(this);
     m_faceBox = new CFaceNameCombo(m_baseUnits.height(), this);
     m_sizeBox = new CPointSizeCombo(this);
-    setUpBox(m_faceBox, kFaceBoxChars * m_baseUnits.width(), std::max(m_baseUnits.height(), 15));
+    setUpBox(m_faceBox, kFaceBoxChars * m_baseUnits.width(), std::max(m_baseUnits.height(), CFaceNameCombo::kGlyphHeight));
     setUpBox(m_sizeBox, kSizeBoxChars * m_baseUnits.width(), m_baseUnits.height());
     m_faceBox->FillFaceList();
     connectBox(m_faceBox);
@@ -154,7 +138,8 @@ void CCharFormatBar::onFaceLeft()
     // A typed beginning of a listed name becomes that name.
     m_faceBox->selectBeginning(typed);
     const QString face = m_faceBox->currentText();
-    const std::optional<std::string> name = recordName(face);
+    // A name with a character outside Windows-1252 could not be stored with the text.
+    const std::optional<std::string> name = FaceFonts::recordName(face);
     if (face == m_textAtFocus || !name)
         return;
     CHARFORMAT format;

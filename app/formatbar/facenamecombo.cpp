@@ -5,7 +5,6 @@
 #include "resources/pictures.h"
 #include "resources/resourceids.h"
 
-#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -14,16 +13,15 @@ namespace quorvane {
 namespace {
 
 constexpr int kTextLimit = 32;
-constexpr int kGlyphHeight = 15;
 constexpr int kTextIndent = 22; // the item's text starts this far right of its left edge
 
 // Draws an item of the list: the highlight when selected, the glyph of a scalable face at the
 // item's top-left corner, the name right of it.
 class FaceItemDelegate : public QStyledItemDelegate {
 public:
-    FaceItemDelegate(const CFaceNameCombo &box, int itemHeight)
-        : QStyledItemDelegate(const_cast<CFaceNameCombo *>(&box)), m_box(box),
-          m_itemHeight(std::max(itemHeight, kGlyphHeight))
+    FaceItemDelegate(CFaceNameCombo &box, int itemHeight)
+        : QStyledItemDelegate(&box), m_box(box),
+          m_itemHeight(std::max(itemHeight, CFaceNameCombo::kGlyphHeight))
     {
     }
 

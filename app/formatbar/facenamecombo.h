@@ -19,6 +19,8 @@ public:
     // An item's flags (its data): the face is a scalable outline font.
     static constexpr int FACE_TRUETYPE = 0x200;
     static constexpr int kFlagsRole = Qt::UserRole;
+    // The glyph's height, the least height of an item.
+    static constexpr int kGlyphHeight = 15;
 
     // `itemHeight` is the least height of an item (the bar's base height).
     CFaceNameCombo(int itemHeight, QWidget *parent = nullptr);

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <vector>
 
 namespace quorvane {
 
@@ -99,7 +100,6 @@ CParaRuler::CParaRuler(ViewSource activeView, QWidget *parent)
         tab->SetTop(kTabTop);
         tab->SetLimits(0, 100);
     }
-    m_leftIndentPair.SetAlignment(CRulerMarker::AlignCentre);
     m_firstLineMarker.SetTop(kFirstLineTop);
     m_rightIndentMarker.SetTop(kRightIndentTop);
     loadPictures();
