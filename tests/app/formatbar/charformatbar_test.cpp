@@ -177,9 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormatBarTest, QuarterPointIsSentAndShownAsTheFileWillKeepIt)
 {
     setRtfBody(kTwoFaces);
+    // 12.25 points (from the Font dialog: the box takes four characters) shows as 12.5.
+    view()->setSelection(0, 3);
+    CHARFORMAT quarter;
+    quarter.dwMask = CFM_SIZE;
+    quarter.yHeight = 245;
+    view()->setSelectionCharFormat(quarter);
     select(0, 3);
-    typeAndLeave(sizeBox(), QStringLiteral("12.2"));
-    EXPECT_EQ(formatOf(0, 3).yHeight, 244);
+    EXPECT_EQ(sizeBox()->currentText(), "12.5");
+    typeAndLeave(sizeBox(), QStringLiteral("12.25"));
+    EXPECT_EQ(formatOf(0, 3).yHeight, 244) << "typed as 12.2";
     select(0, 3);
     EXPECT_EQ(sizeBox()->currentText(), "12");
     typeAndLeave(sizeBox(), QStringLiteral("12.7"));
