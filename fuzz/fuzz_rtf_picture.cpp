@@ -1,5 +1,6 @@
 // Fuzz target: picture and object groups read from arbitrary bytes, the BMP files of their
 // bitmaps, their shown size, and the group written for a picture read back as the same picture.
+#include "fuzz/fuzzcheck.h"
 #include "richtext/embeddedobject.h"
 #include "richtext/rtfpicture.h"
 
@@ -10,11 +11,7 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
+using quorvane::fuzz::check;
 
 void checkPicture(const qel::rt::RtfPicture &picture, std::size_t inputSize)
 {

@@ -1,17 +1,13 @@
 // Fuzzes Unicode text into runs with arbitrary bytes read as UTF-8 and as UTF-16 both ways.
+#include "fuzz/fuzzcheck.h"
 #include "richtext/unicodetext.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using quorvane::fuzz::check;
 
 // The model's rules: runs never hold 00 or 0D, every run is in one of the two faces, and
 // nothing is counted unheld that the text did not hold.

@@ -1,23 +1,19 @@
 // Fuzzes qelconv's UTF-8 reader (whole and in pieces) and writer with arbitrary bytes.
+#include "fuzz/fuzzcheck.h"
 #include "richtext/utf8decoder.h"
 #include "richtext/utf8encoder.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
+using quorvane::fuzz::check;
+
 constexpr qel::VietEncoding kOneByte[] = {qel::ENC_QELWIN, qel::ENC_QELDOS, qel::ENC_VNIDOS,
                                           qel::ENC_VNUDOS, qel::ENC_VNUWIN, qel::ENC_VISCII,
                                           qel::ENC_TCVN};
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 

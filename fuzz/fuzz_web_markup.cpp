@@ -1,24 +1,16 @@
 // Fuzzes the four markup passes of a received page, the normalisation of its links and the
 // reading of UTF-8 pages with arbitrary bytes.
+#include "fuzz/fuzzcheck.h"
 #include "web/core/links.h"
 #include "web/core/markuppasses.h"
 #include "web/core/utf8page.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using quorvane::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,20 +1,12 @@
 // Fuzzes the reading of shortcut files and the favourites' file names with arbitrary bytes.
+#include "fuzz/fuzzcheck.h"
 #include "web/core/favorites.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using quorvane::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

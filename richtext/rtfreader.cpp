@@ -906,7 +906,7 @@ bool RtfReader::looksLikeRtf(std::string_view bytes)
 RtfReadResult RtfReader::read(std::string_view rtf)
 {
     if (!looksLikeRtf(rtf))
-        return {RichDocument(), RtfReadStatus::NotRtf};
+        return {RichDocument(), RtfReadStatus::NotRtf, {}, 0};
     return Parser(rtf).run();
 }
 
