@@ -329,8 +329,9 @@ TEST_P(RichEditPastePictures, TakeTheImageUnlessTextComesWithIt)
     const std::optional<RtfPicture> picture = RtfPicture::read(groups[0]);
     ASSERT_TRUE(picture);
     EXPECT_NE(groups[0].find(row.formatWord), std::string::npos) << groups[0];
-    if (!row.data.empty())
+    if (!row.data.empty()) {
         EXPECT_EQ(hexOf(QByteArray::fromStdString(picture->data)), hexOf(QByteArray::fromStdString(row.data)));
+    }
 }
 
 QImage blueSquare()

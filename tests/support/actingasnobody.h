@@ -15,13 +15,15 @@ public:
 
     ActingAsNobody() : m_switched(::geteuid() == 0)
     {
-        if (m_switched)
+        if (m_switched) {
             EXPECT_EQ(::seteuid(kNobody), 0);
+        }
     }
     ~ActingAsNobody()
     {
-        if (m_switched)
+        if (m_switched) {
             EXPECT_EQ(::seteuid(0), 0);
+        }
     }
     ActingAsNobody(const ActingAsNobody &) = delete;
     ActingAsNobody &operator=(const ActingAsNobody &) = delete;

@@ -633,8 +633,9 @@ TEST_P(ConversionUndo, UndoRestoresTextFacesAndEncodingAndRedoTheConversion)
     row.run(commands);
     const QByteArray converted = editor.text();
     const std::string faceAfter = wholeFace();
-    if (row.sampleAfter)
+    if (row.sampleAfter) {
         ASSERT_EQ(converted, sample(row.sampleAfter));
+    }
     ASSERT_NE(converted, sample(row.sampleBefore));
     ASSERT_EQ(state.CurrentEncoding, row.after);
 

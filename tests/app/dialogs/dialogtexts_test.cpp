@@ -53,7 +53,7 @@ struct Context {
     CEditorApp app;
     qel::CEncodingManager manager;
     VietSettings settings{manager};
-    EncodingState state{qel::ENC_VISCII};
+    EncodingState state{.CurrentEncoding = qel::ENC_VISCII, .SavedText = {}, .StatusText = {}};
     MailSession mail = [] {
         MailSession session;
         session.Connected = true;
