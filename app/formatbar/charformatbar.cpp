@@ -50,7 +50,8 @@ CCharFormatBar::CCharFormatBar(const QString &title, QWidget *parent) : QToolBar
         app->addPrinterWatcher(this);
     m_faceBox = new CFaceNameCombo(m_baseUnits.height(), this);
     m_sizeBox = new CPointSizeCombo(this);
-    setUpBox(m_faceBox, kFaceBoxChars * m_baseUnits.width(), std::max(m_baseUnits.height(), CFaceNameCombo::kGlyphHeight));
+    setUpBox(m_faceBox, kFaceBoxChars * m_baseUnits.width(),
+             std::max(m_baseUnits.height(), CFaceNameCombo::kGlyphHeight));
     setUpBox(m_sizeBox, kSizeBoxChars * m_baseUnits.width(), m_baseUnits.height());
     m_faceBox->FillFaceList();
     connectBox(m_faceBox);
@@ -167,7 +168,8 @@ void CCharFormatBar::onSizeLeft()
 {
     notify(FormatBarNotification::KillFocus);
     const std::optional<int> twips = validSize(m_sizeBox->GetTwips());
-    if (!twips || *twips == CPointSizeCombo::kEmpty || m_sizeBox->currentText() == m_textAtFocus)
+    // "12.0" where the box showed "12" is the size the selection has.
+    if (!twips || *twips == CPointSizeCombo::kEmpty || *twips == CPointSizeCombo::twipsOf(m_textAtFocus))
         return;
     CHARFORMAT format;
     format.dwMask = CFM_SIZE;

@@ -234,6 +234,9 @@ TEST_F(FormatBarTest, LeavingABoxUnchangedChangesNothing)
     EXPECT_TRUE(sizeBox()->holdsFocus()) << "Tab goes to the next box";
     QTest::keyClick(sizeBox(), Qt::Key_Return);
     EXPECT_TRUE(view()->hasFocus()) << "Return gives the view the focus";
+    // The size the selection has, written another way, and a face typed in other letters.
+    typeAndLeave(sizeBox(), QStringLiteral("10.0"));
+    typeAndLeave(faceBox(), QStringLiteral("qel helv"));
     EXPECT_FALSE(view()->isModified());
     EXPECT_FALSE(view()->canUndo());
 }
