@@ -14,8 +14,9 @@ namespace quorvane {
 
 // Edits a character format taken from the selection. The face list is the program's one list
 // of faces (FaceFonts::faceList: the installed families once each and the Vietnamese display
-// faces, which Qt only knows as substitutions, so its own font dialog cannot offer them). A member the selection does not share (not in the format's
-// mask) starts blank and stays out of charFormat()'s mask unless the user sets it. GUI thread.
+// faces, which Qt only knows as substitutions, so its own font dialog cannot offer them). A
+// member the selection does not share (not in the format's mask) starts blank and stays out of
+// charFormat()'s mask unless the user sets it. GUI thread.
 class FontDialog : public QDialog {
     Q_OBJECT
 

@@ -353,7 +353,8 @@ void CParaRuler::mousePressEvent(QMouseEvent *event)
     // A new tab stop appears where the scale was clicked; a marker that was there moves only
     // once the pointer does, so that a click leaves it where it stands.
     const bool newTab = marker->posTwips() == 0
-        && std::any_of(m_tabMarkers.begin(), m_tabMarkers.end(), [marker](const auto &tab) { return tab.get() == marker; });
+        && std::any_of(m_tabMarkers.begin(), m_tabMarkers.end(),
+                       [marker](const auto &tab) { return tab.get() == marker; });
     m_moved = newTab;
     marker->SetTracking(true);
     if (newTab)
