@@ -93,6 +93,29 @@ void BM_RulerRepaintWhileDraggingTab(benchmark::State &state)
 }
 BENCHMARK(BM_RulerRepaintWhileDraggingTab)->Unit(benchmark::kMicrosecond);
 
+// The same step as the user sees it: the ruler's repaint, then the event loop moving the dotted
+// line through a view full of text, which repaints the text where the line was and is.
+void BM_TabDragStepWithTheLineThroughTheText(benchmark::State &state)
+{
+    ensureOffscreenApplication();
+    Bars bars;
+    bars.view->streamIn(RichEditControl::StreamFormat::Rtf, rtfDocument(1), false); // a screenful and more
+    bars.view->setSelection(0, 0);
+    bars.sync();
+    // A press on the empty scale makes a new tab stop, which the loop drags.
+    const QPoint start(bars.ruler->xOfTwips(1440), CParaRuler::kDrawingTop + 8);
+    bars.mouse(QEvent::MouseButtonPress, start);
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 40;
+        bars.mouse(QEvent::MouseMove, start + QPoint(6 * step, 0));
+        QApplication::processEvents();
+    }
+    bars.mouse(QEvent::MouseButtonRelease, start);
+}
+BENCHMARK(BM_TabDragStepWithTheLineThroughTheText)->Unit(benchmark::kMicrosecond);
+
 // The whole ruler painted, as when it is shown or the unit changes.
 void BM_RulerFullRepaint(benchmark::State &state)
 {
