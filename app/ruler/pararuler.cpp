@@ -251,6 +251,7 @@ void CParaRuler::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().button());
     if (!m_unit)
         return;
+    paintBand(painter);
     painter.translate(drawingOrigin());
     paintScale(painter);
     for (const auto &tab : m_tabMarkers)
@@ -265,6 +266,17 @@ void CParaRuler::paintEvent(QPaintEvent *)
     m_leftIndentPair.Draw(painter);
     m_firstLineMarker.Draw(painter);
     m_rightIndentMarker.Draw(painter);
+}
+
+void CParaRuler::paintBand(QPainter &painter) const
+{
+    const QPalette &colors = palette();
+    const int shadowRow = kDrawingTop + kScaleRows + 2;
+    painter.setPen(colors.color(QPalette::Dark));
+    painter.drawLine(0, shadowRow, width() - 1, shadowRow);
+    painter.setPen(colors.color(QPalette::Light));
+    painter.drawLine(0, shadowRow + 1, width() - 1, shadowRow + 1);
+    painter.fillRect(QRect(0, shadowRow + 2, width(), height() - shadowRow - 2), colors.base());
 }
 
 void CParaRuler::paintScale(QPainter &painter) const

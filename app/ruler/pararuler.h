@@ -40,9 +40,11 @@ class CParaRuler : public QToolBar {
 public:
     using ViewSource = std::function<CFolivanView *()>;
 
-    static constexpr int kHeight = 28;
     static constexpr int kDrawingTop = 4;  // the scale's top row in the ruler
     static constexpr int kScaleRows = 17;  // rows 0 to 16 of the drawing are the scale
+    // Below the scale: two rows of the face colour, a shadow and a highlight line, and a band
+    // of the window colour down to row 25 that joins the page below.
+    static constexpr int kHeight = kDrawingTop + 26;
     static constexpr int kDefaultTabTwips = 720;
 
     // `activeView` answers the view to follow (the frame's active view), or nullptr.
@@ -89,6 +91,8 @@ protected:
 private:
     // The marker pictures in the current system colours.
     void loadPictures();
+    // The rows below the scale, across the whole ruler.
+    void paintBand(QPainter &painter) const;
     void paintScale(QPainter &painter) const;
     CRulerMarker *markerAt(const QPoint &point);
     void setDragLimits();

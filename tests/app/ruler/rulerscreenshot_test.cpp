@@ -37,6 +37,14 @@ TEST_F(RulerScreenshot, ShowsTheIndentsTabsScaleAndDefaultTabs)
         const bool expected = twips > 3600 && twips < kTextWidth;
         EXPECT_EQ(shot.pixel(ruler()->xOfTwips(twips), row) == mark, expected) << twips;
     }
+    // Under the scale, across the whole ruler: a shadow line, a highlight line, then the page's
+    // colour down to the ruler's edge.
+    const QPalette &colours = ruler()->palette();
+    for (const int x : {0, ruler()->width() / 2, ruler()->width() - 1}) {
+        EXPECT_EQ(shot.pixel(x, CParaRuler::kDrawingTop + 19), colours.color(QPalette::Dark).rgb()) << x;
+        EXPECT_EQ(shot.pixel(x, CParaRuler::kDrawingTop + 20), colours.color(QPalette::Light).rgb()) << x;
+        EXPECT_EQ(shot.pixel(x, CParaRuler::kHeight - 1), colours.color(QPalette::Base).rgb()) << x;
+    }
     // The numbers of the inches: none at the right margin (6 inches), the last at 7 before the
     // paper's edge at 7.25.
     const auto numberArea = [this](int twips) {
