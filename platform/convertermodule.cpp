@@ -30,10 +30,27 @@ ConverterModule::ConverterModule(void *library)
 {
 }
 
+ConverterModule::ConverterModule(IsFormatCorrectFunction isFormatCorrect,
+                                 ForeignToRtfFunction foreignToRtf,
+                                 RtfToForeignFunction rtfToForeign)
+    : m_isFormatCorrect(isFormatCorrect)
+    , m_foreignToRtf(foreignToRtf)
+    , m_rtfToForeign(rtfToForeign)
+{
+}
+
 ConverterModule::~ConverterModule()
 {
-    if (!m_pinned)
+    if (m_library && !m_pinned)
         ::dlclose(m_library);
+}
+
+std::shared_ptr<ConverterModule> ConverterModule::fromFunctions(
+    IsFormatCorrectFunction isFormatCorrect, ForeignToRtfFunction foreignToRtf,
+    RtfToForeignFunction rtfToForeign)
+{
+    return std::shared_ptr<ConverterModule>(
+        new ConverterModule(isFormatCorrect, foreignToRtf, rtfToForeign));
 }
 
 std::vector<std::filesystem::path> ConverterModule::searchFolders()

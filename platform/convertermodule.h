@@ -32,6 +32,10 @@ public:
     // Loads the module at `path` and calls its "InitConverter32" when it has one.
     static std::shared_ptr<ConverterModule> load(const std::filesystem::path &path,
                                                  std::string &error);
+    // A module made of functions already in the process (built-in converters, tests).
+    static std::shared_ptr<ConverterModule> fromFunctions(IsFormatCorrectFunction isFormatCorrect,
+                                                          ForeignToRtfFunction foreignToRtf,
+                                                          RtfToForeignFunction rtfToForeign);
 
     IsFormatCorrectFunction isFormatCorrect() const { return m_isFormatCorrect; }
     ForeignToRtfFunction foreignToRtf() const { return m_foreignToRtf; }
@@ -46,8 +50,10 @@ public:
 
 private:
     explicit ConverterModule(void *library);
+    ConverterModule(IsFormatCorrectFunction isFormatCorrect, ForeignToRtfFunction foreignToRtf,
+                    RtfToForeignFunction rtfToForeign);
 
-    void *m_library;
+    void *m_library = nullptr;
     bool m_pinned = false;
     IsFormatCorrectFunction m_isFormatCorrect = nullptr;
     ForeignToRtfFunction m_foreignToRtf = nullptr;

@@ -10,6 +10,8 @@ class MessageLine {
 public:
     virtual ~MessageLine() = default;
     virtual void showMessageText(const QString &text) = 0;
+    // Shows `text` and repaints the line at once, for progress while the program is busy.
+    virtual void showMessageNow(const QString &text) { showMessageText(text); }
 };
 
 } // namespace quorvane

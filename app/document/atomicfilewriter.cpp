@@ -12,34 +12,44 @@
 
 namespace quorvane {
 
-namespace {
-
-bool writeAll(int fd, const QByteArray &bytes)
+AtomicFileWriter::AtomicFileWriter(const QString &path)
+    : m_path(path)
 {
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= n;
-    }
-    return true;
 }
 
-} // namespace
-
-FileError writeFileAtomically(const QString &path, const QByteArray &bytes)
+AtomicFileWriter::~AtomicFileWriter()
 {
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    QByteArray temp = folder + "/.qelsave-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return FileError::fromErrno(errno, path);
+    if (!m_committed)
+        discard();
+}
+
+FileError AtomicFileWriter::failure(int error)
+{
+    discard();
+    return FileError::fromErrno(error ? error : EIO, m_path);
+}
+
+void AtomicFileWriter::discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
+
+FileError AtomicFileWriter::open()
+{
+    const QByteArray target = QFile::encodeName(m_path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    m_temporary = folder + "/.qelsave-XXXXXX";
+    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        const int error = errno;
+        m_temporary.clear();
+        return failure(error);
+    }
 
     struct stat existing {};
     mode_t mode = 0666;
@@ -50,22 +60,66 @@ FileError writeFileAtomically(const QString &path, const QByteArray &bytes)
         ::umask(mask);
         mode &= ~mask;
     }
+    if (::fchmod(m_fd, mode) != 0)
+        return failure(errno);
+    return {};
+}
 
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.constData());
-        return FileError::fromErrno(error ? error : EIO, path);
+FileError AtomicFileWriter::write(const char *data, qint64 size)
+{
+    if (m_fd < 0)
+        return failure(EBADF);
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failure(n < 0 ? errno : EIO);
+        data += n;
+        size -= n;
     }
     return {};
+}
+
+FileError AtomicFileWriter::handOver()
+{
+    if (m_fd < 0)
+        return failure(EBADF);
+    const int closed = ::close(m_fd);
+    m_fd = -1;
+    return closed == 0 ? FileError() : failure(errno);
+}
+
+FileError AtomicFileWriter::commit()
+{
+    if (m_temporary.isEmpty())
+        return failure(EBADF);
+    if (m_fd < 0) {
+        m_fd = ::open(m_temporary.constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            return failure(errno);
+    }
+    if (::fsync(m_fd) != 0)
+        return failure(errno);
+    const int closed = ::close(m_fd);
+    m_fd = -1;
+    if (closed != 0)
+        return failure(errno);
+    if (::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
+        return failure(errno);
+    m_committed = true;
+    return {};
+}
+
+FileError writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    AtomicFileWriter writer(path);
+    FileError error = writer.open();
+    if (error.cause == FileError::None)
+        error = writer.write(bytes.constData(), bytes.size());
+    if (error.cause == FileError::None)
+        error = writer.commit();
+    return error;
 }
 
 } // namespace quorvane

@@ -2,12 +2,11 @@
 #include "app/document/doctypetable.h"
 
 #include "app/document/compoundfile.h"
+#include "platform/convertermodule.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <array>
 #include <optional>
@@ -95,13 +94,14 @@ struct FdCloser {
 
 } // namespace
 
-DocTypeTable::DocTypeTable(ConverterLocator locate, ConverterProbe probe)
-    : m_locate(std::move(locate))
-    , m_probe(std::move(probe))
+DocTypeTable::DocTypeTable(ModuleLoader load)
+    : m_load(std::move(load))
 {
     for (const TypeRow &row : kRows)
         m_permissions.append({row.read, row.write});
 }
+
+DocTypeTable::~DocTypeTable() = default;
 
 DocTypeTable &DocTypeTable::instance()
 {
@@ -109,20 +109,18 @@ DocTypeTable &DocTypeTable::instance()
     return table;
 }
 
-bool DocTypeTable::findConverterModule(const QString &module)
+std::shared_ptr<ConverterModule> DocTypeTable::loadConverterModule(const QString &module)
 {
-    QStringList folders;
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
-    folders << QDir::currentPath() << QStringLiteral("/usr/local/lib")
-            << QStringLiteral("/usr/lib") << QStringLiteral("/lib")
-            << QStringLiteral("/usr/lib/x86_64-linux-gnu");
-    folders << qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString &folder : folders) {
-        if (QFileInfo(QDir(folder), module).isFile())
-            return true;
-    }
-    return false;
+    std::string ignored;
+    return ConverterModule::open(module.toStdString(), ignored);
+}
+
+std::shared_ptr<ConverterModule> DocTypeTable::module(const QString &name)
+{
+    auto found = m_modules.find(name);
+    if (found == m_modules.end())
+        found = m_modules.emplace(name, m_load ? m_load(name) : nullptr).first;
+    return found->second;
 }
 
 void DocTypeTable::CheckConverters()
@@ -131,8 +129,12 @@ void DocTypeTable::CheckConverters()
         return;
     m_checked = true;
     for (const TypeRow &row : kRows) {
-        if (row.converter && !m_locate(QLatin1String(row.converter)))
-            m_permissions[row.type] = {false, false};
+        if (!row.converter)
+            continue;
+        const std::shared_ptr<ConverterModule> converter = module(QLatin1String(row.converter));
+        Permissions &permissions = m_permissions[row.type];
+        permissions.read = permissions.read && converter && converter->canRead();
+        permissions.write = permissions.write && converter && converter->canWrite();
     }
 }
 
@@ -161,9 +163,16 @@ QString DocTypeTable::converterModule(int type)
                                                     : QString();
 }
 
-bool DocTypeTable::ConverterAccepts(const QString &module, const QString &path)
+bool DocTypeTable::ConverterAccepts(const QString &name, const QString &path)
 {
-    return m_locate(module) && m_probe && m_probe(module, path);
+    const std::shared_ptr<ConverterModule> converter = module(name);
+    return converter && converter->IsFormatCorrect(QFile::encodeName(path).toStdString());
+}
+
+std::shared_ptr<ConverterModule> DocTypeTable::converter(int type)
+{
+    return validType(type) && kRows[type].converter ? module(QLatin1String(kRows[type].converter))
+                                                    : nullptr;
 }
 
 int DocTypeTable::DetectDocType(const QString &path, FileError &error)

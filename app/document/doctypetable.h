@@ -10,32 +10,34 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace quorvane {
+
+class ConverterModule;
 
 // One filter of the file dialogs: its description and its pattern.
 using FileFilter = QPair<QString, QString>;
 
 // The document types with their names, permissions and converters. The permissions are
-// adjusted once (CheckConverters): a type whose converter module cannot be found can be
-// neither read nor written. One instance serves the process (instance()); GUI thread only.
+// adjusted once (CheckConverters): a type whose converter module cannot be found or loaded can
+// be neither read nor written, and one whose module cannot read or write loses that
+// permission. Each module is loaded once and kept. One instance serves the process
+// (instance()); GUI thread only.
 class DocTypeTable {
 public:
-    // Whether a converter module file can be found.
-    using ConverterLocator = std::function<bool(const QString &module)>;
-    // Loads a converter module and asks it whether it recognises the file at `path`.
-    using ConverterProbe = std::function<bool(const QString &module, const QString &path)>;
+    // Loads a converter module by its file name; nullptr when it is missing or fails to load.
+    using ModuleLoader = std::function<std::shared_ptr<ConverterModule>(const QString &module)>;
 
-    explicit DocTypeTable(ConverterLocator locate = findConverterModule,
-                          ConverterProbe probe = {});
+    explicit DocTypeTable(ModuleLoader load = loadConverterModule);
+    ~DocTypeTable();
 
     static DocTypeTable &instance();
 
-    // Looks for a converter module in the program's folder, the current folder, the system
-    // library folders and the folders of $PATH.
-    static bool findConverterModule(const QString &module);
-
-    void setConverterProbe(ConverterProbe probe) { m_probe = std::move(probe); }
+    // Loads a module from the program's folder or its converters folder (never the current
+    // folder or $PATH).
+    static std::shared_ptr<ConverterModule> loadConverterModule(const QString &module);
 
     void CheckConverters();
     bool canRead(int type);
@@ -50,6 +52,9 @@ public:
     // `error` filled when it cannot be opened.
     int DetectDocType(const QString &path, FileError &error);
     bool ConverterAccepts(const QString &module, const QString &path);
+    // The loaded module of the type's converter; nullptr for a type without one or when the
+    // module is missing.
+    std::shared_ptr<ConverterModule> converter(int type);
 
     QList<FileFilter> BuildFilterList(bool forOpen);
     // The filters as QFileDialog name filters, in the same order.
@@ -64,9 +69,10 @@ private:
         bool write;
     };
     bool counted(int row, bool forOpen) const;
+    std::shared_ptr<ConverterModule> module(const QString &name);
 
-    ConverterLocator m_locate;
-    ConverterProbe m_probe;
+    ModuleLoader m_load;
+    std::map<QString, std::shared_ptr<ConverterModule>> m_modules;
     QList<Permissions> m_permissions;
     bool m_checked = false;
 };

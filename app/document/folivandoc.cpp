@@ -3,8 +3,9 @@
 
 #include "app/dialogs/choicebox.h"
 #include "app/dialogs/newdocumentdialog.h"
-#include "app/document/atomicfilewriter.h"
 #include "app/document/doctypetable.h"
+#include "app/document/dostextfile.h"
+#include "app/document/textconverter.h"
 #include "app/editorapp.h"
 #include "app/frame/commandmap.h"
 #include "encoding/encodingmanager.h"
@@ -322,39 +323,58 @@ bool CFolivanDoc::OnOpenDocument(const QString &path)
 
     QByteArray bytes;
     FileError error;
-    if (!GetFileContents(path, bytes, error)) {
+    std::unique_ptr<CProgressFile> file = GetFile(path, CProgressFile::Mode::Read, error);
+    if (!file || !readAll(*file, bytes, error)) {
         ReportSaveLoadException(error, false, AFX_IDP_FAILED_TO_OPEN_DOC);
         return false;
     }
-    if (!SerializeLoad(bytes, path))
-        return false;
-    // Once the file is read the status line shows the idle prompt, or the last encoding
-    // message when there is one.
-    if (m_links.messageLine) {
-        const bool encodingMessage = m_links.encodingState && !m_links.encodingState->StatusText.isEmpty();
-        m_links.messageLine->showMessageText(encodingMessage ? m_links.encodingState->StatusText
-                                                             : loadString(AFX_IDS_IDLEMESSAGE));
-    }
-    return true;
+    // The rest of the load is the control's formatting.
+    file->SetPercent(100);
+    return SerializeLoad(bytes, path);
 }
 
-bool CFolivanDoc::GetFileContents(const QString &path, QByteArray &bytes, FileError &error) const
+std::unique_ptr<CProgressFile> CFolivanDoc::GetFile(const QString &path, CProgressFile::Mode mode,
+                                                    FileError &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = FileError::fromErrno(errno ? errno : EIO, path);
-        return false;
+    const int type = mode == CProgressFile::Mode::Write ? m_docType : m_loadType;
+    const QString *statusText = m_links.encodingState ? &m_links.encodingState->StatusText
+                                                      : nullptr;
+    std::unique_ptr<CProgressFile> file;
+    if (!DocTypeTable::converterModule(type).isEmpty())
+        file = std::make_unique<CTextConverter>(m_types.converter(type), m_links.messageLine,
+                                                statusText);
+    else if (type == DT_DOSTEXT)
+        file = std::make_unique<CDosTextFile>(m_links.messageLine, statusText);
+    else
+        file = std::make_unique<CProgressFile>(m_links.messageLine, statusText);
+    if (!file->Open(path, mode)) {
+        error = file->error();
+        return nullptr;
     }
-    if (file.size() > kMaxDocumentSize) {
-        error = FileError::fromErrno(EFBIG, path);
-        return false;
+    if (mode == CProgressFile::Mode::Read && !dynamic_cast<CTextConverter *>(file.get()))
+        file->m_length = file->GetLength();
+    return file;
+}
+
+bool CFolivanDoc::readAll(CProgressFile &file, QByteArray &bytes, FileError &error) const
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    for (;;) {
+        if (bytes.size() > kMaxDocumentSize) {
+            error = FileError::fromErrno(EFBIG, file.error().fileName);
+            return false;
+        }
+        const qsizetype at = bytes.size();
+        bytes.resize(at + kPiece);
+        const qint64 n = file.Read(bytes.data() + at, kPiece);
+        bytes.resize(at + qMax<qint64>(n, 0));
+        if (n < 0) {
+            error = file.error();
+            return false;
+        }
+        if (n == 0)
+            return true;
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = FileError::fromErrno(EIO, path);
-        return false;
-    }
-    return true;
 }
 
 bool CFolivanDoc::acceptUnheld(const QString &path, const qel::rt::UnheldCharacters &unheld) const
@@ -531,7 +551,9 @@ bool CFolivanDoc::DoSave(const QString &path, bool replace)
 
     bool saveAs = path.isEmpty();
     if (!saveAs && !m_types.canWrite(m_docType)) {
-        if (m_docType == DT_WORD6) {
+        // Saving a foreign Word 6 file under its name is offered only when Word 6 files can
+        // be written at all.
+        if (m_docType == DT_WORD6 && m_types.canWrite(DT_DEFAULT)) {
             CChoiceBox box(loadString(IDS_WORD6_SAVE_WARNING), appTitle(),
                            loadString(IDS_WORD6_SAVE_BUTTONS), MessageIcon::Question, Word6SaveAs,
                            Word6Cancel, {}, QApplication::activeWindow());
@@ -584,7 +606,13 @@ bool CFolivanDoc::DoSave(const QString &path, bool replace)
     }
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const FileError error = writeFileAtomically(name, SerializeSave());
+    FileError error;
+    {
+        const QByteArray bytes = SerializeSave();
+        std::unique_ptr<CProgressFile> file = GetFile(name, CProgressFile::Mode::Write, error);
+        if (file && !(file->Write(bytes.constData(), bytes.size()) && file->Commit()))
+            error = file->error();
+    }
     QGuiApplication::restoreOverrideCursor();
     if (error.cause != FileError::None) {
         // Nothing was written under `name`, so a failed Save As leaves no partial file.

@@ -4,6 +4,7 @@
 #include "app/document/doctype.h"
 #include "app/document/fileerror.h"
 #include "app/document/mailcomposer.h"
+#include "app/document/progressfile.h"
 #include "encoding/unicodeform.h"
 #include "richtext/charformat.h"
 
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace qel {
 class CEncodingManager;
@@ -131,8 +133,12 @@ signals:
     void titleChanged(const QString &title);
 
 private:
-    // Reads the file of `path` as m_loadType gives it; false with `error` filled.
-    bool GetFileContents(const QString &path, QByteArray &bytes, FileError &error) const;
+    // The file a load (of m_loadType) or a save (of m_docType) goes through: a converter for
+    // a type with one, the MS-DOS text file, or the plain progress file; nullptr with `error`
+    // filled when it cannot be opened.
+    std::unique_ptr<CProgressFile> GetFile(const QString &path, CProgressFile::Mode mode,
+                                           FileError &error);
+    bool readAll(CProgressFile &file, QByteArray &bytes, FileError &error) const;
     // Loading: the type change first, then the bytes into the control. Unicode text and RTF are
     // read first, so that a file whose characters no face can hold is opened only if the user
     // agrees; false when the user does not, with nothing changed.

@@ -419,6 +419,12 @@ void CMainFrame::showMessageText(const QString &text)
     m_statusBar->showMessage(text);
 }
 
+void CMainFrame::showMessageNow(const QString &text)
+{
+    m_statusBar->showMessage(text);
+    m_statusBar->repaint();
+}
+
 void CMainFrame::storeKindState(int kind)
 {
     OnBarState(StoreBarState, kind);

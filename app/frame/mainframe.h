@@ -63,6 +63,7 @@ public:
 
     // Shows `text` on the status line until the next message.
     void showMessageText(const QString &text) override;
+    void showMessageNow(const QString &text) override;
 
     CommandMap &commands() { return *m_commands; }
     QToolBar *toolBar() const { return m_toolBar; }

@@ -1,6 +1,7 @@
 // Tests of the document type table: detection by signature, filters, indexes and extensions.
 #include "app/document/compoundfile.h"
 #include "app/document/doctypetable.h"
+#include "platform/convertermodule.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
@@ -12,13 +13,34 @@
 namespace quorvane {
 namespace {
 
-// A table whose converter modules are present or not, and which accept files or not.
+// Module functions for tables whose converters accept every file, or none.
+int32_t acceptAll(ConverterBlock *, ConverterBlock *)
+{
+    return 1;
+}
+int32_t acceptNone(ConverterBlock *, ConverterBlock *)
+{
+    return 0;
+}
+int32_t noImport(ConverterBlock *, void *, ConverterBlock *, ConverterBlock *, ConverterBlock *,
+                 ConverterOutputCallback)
+{
+    return 1;
+}
+int32_t noExport(ConverterBlock *, void *, ConverterBlock *, ConverterBlock *,
+                 ConverterInputCallback)
+{
+    return 1;
+}
+
+// A table whose converter modules are present or not, read and write, and accept files or not.
 DocTypeTable tableWith(bool convertersPresent, bool convertersAccept = false)
 {
-    return DocTypeTable([convertersPresent](const QString &) { return convertersPresent; },
-                        [convertersAccept](const QString &, const QString &) {
-                            return convertersAccept;
-                        });
+    return DocTypeTable([=](const QString &) {
+        return convertersPresent ? ConverterModule::fromFunctions(
+                                       convertersAccept ? acceptAll : acceptNone, noImport, noExport)
+                                 : nullptr;
+    });
 }
 
 // A compound file with one FAT sector and one directory sector holding `entries`
@@ -158,16 +180,13 @@ TEST_F(DocTypeFiles, MissingFileFillsErrorRecord)
 
 TEST_F(DocTypeFiles, ConvertersAreProbedOnlyWhenFound)
 {
-    QStringList probed;
-    DocTypeTable table([](const QString &module) { return module == "WRITE32.WPC"; },
-                       [&probed](const QString &module, const QString &) {
-                           probed << module;
-                           return true;
-                       });
+    DocTypeTable table([](const QString &module) {
+        return module == "WRITE32.WPC" ? ConverterModule::fromFunctions(acceptAll, noImport, nullptr)
+                                       : nullptr;
+    });
     FileError error;
     EXPECT_EQ(table.DetectDocType(write("a.doc", kWordWithSummary), error), DT_TEXT);
     EXPECT_EQ(table.DetectDocType(write("a.wri", QByteArray::fromHex("31BE")), error), DT_WRITE);
-    EXPECT_EQ(probed, QStringList({"WRITE32.WPC"}));
 }
 
 TEST(CompoundFile, FindsSummaryOnlyAmongRootChildren)
@@ -223,15 +242,36 @@ TEST(DocTypeTable, MissingConvertersTakeTheirTypesAway)
     EXPECT_FALSE(table.canWrite(DT_ALL));
 }
 
-TEST(DocTypeTable, ConvertersAreLookedForOnce)
+// Neither module of ours writes its format: Save then offers the other formats.
+TEST(DocTypeTable, AModuleThatCannotWriteTakesAwayOnlyWriting)
 {
-    int lookups = 0;
-    DocTypeTable table([&lookups](const QString &) { return ++lookups > 0; });
+    DocTypeTable table([](const QString &) {
+        return ConverterModule::fromFunctions(acceptAll, noImport, nullptr);
+    });
+    for (int type : {DT_WORD6, DT_DEFAULT, DT_WRITE}) {
+        EXPECT_TRUE(table.canRead(type)) << type;
+        EXPECT_FALSE(table.canWrite(type)) << type;
+    }
+    EXPECT_EQ(table.nameFilters(false),
+              QStringList({"Rich Text Format (*.rtf)", "Text Documents (*.txt)",
+                           "Text Documents - MS-DOS Format (*.txt)"}));
+    EXPECT_EQ(table.nameFilters(true).first(), "Word for Windows 6.0 (*.doc)");
+}
+
+TEST(DocTypeTable, ConvertersAreLoadedOnce)
+{
+    QStringList loads;
+    DocTypeTable table([&loads](const QString &module) {
+        loads << module;
+        return ConverterModule::fromFunctions(acceptAll, noImport, noExport);
+    });
     table.CheckConverters();
-    const int first = lookups;
     table.nameFilters(true);
     table.canRead(DT_WRITE);
-    EXPECT_EQ(lookups, first);
+    EXPECT_TRUE(table.converter(DT_WORD6));
+    EXPECT_EQ(table.converter(DT_WORD6), table.converter(DT_DEFAULT));
+    EXPECT_FALSE(table.converter(DT_RTF));
+    EXPECT_EQ(loads, QStringList({"MSWD6_32.WPC", "WRITE32.WPC"}));
 }
 
 struct IndexRow {

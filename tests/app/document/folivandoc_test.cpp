@@ -47,10 +47,13 @@ QString sample(const char *name)
         .arg(QLatin1String(name));
 }
 
+// Keeps the messages, and apart from them the progress shown while a file is read or written.
 class RecordingMessageLine final : public MessageLine {
 public:
     void showMessageText(const QString &text) override { shown << text; }
+    void showMessageNow(const QString &text) override { progress << text; }
     QStringList shown;
+    QStringList progress;
 };
 
 // Answers the dialogs the document runs, in order; a dialog nobody expected is cancelled.
@@ -113,7 +116,7 @@ class DocumentTest : public testing::Test {
 protected:
     DocumentTest()
         : settings(manager)
-        , types([](const QString &) { return false; })
+        , types([](const QString &) { return nullptr; })
     {
         qputenv("TMP", tempFolder.path().toLocal8Bit());
         DocumentLinks links;

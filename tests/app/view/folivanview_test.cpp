@@ -269,7 +269,7 @@ TEST_F(ViewTest, TextSavesQuietlyUntilAWordIsBold)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("mot hai ba\n");
     file.close();
-    DocTypeTable types([](const QString &) { return false; });
+    DocTypeTable types([](const QString &) { return nullptr; });
     CFolivanDoc doc(view.documentLinks(), types);
     ASSERT_TRUE(doc.OpenDocumentFile(path));
 
