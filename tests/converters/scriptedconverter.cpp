@@ -1,9 +1,10 @@
-// A converter module for the tests, exporting all four functions. Reading, it hands out the
-// file's own bytes as RTF; its first line may ask it to misbehave instead:
+// A converter module for the tests, exporting all four functions. It recognises files whose
+// first line holds "TEST". Reading, it hands out everything after the first line as RTF,
+// unless the first line asks it to misbehave:
 //   "FAIL n"      hand out n bytes, then fail;
 //   "HANG"        block until ScriptedConverterRelease() is called, then fail;
 //   "OVERSIZE"    claim more bytes than the buffer holds;
-//   "SILENT"      call back with no buffer and no bytes, then succeed with no output.
+//   "SILENT"      call back with no bytes, then succeed with no output.
 // Writing, it stores every block it is given in the file, and fails when the file's name holds
 // "fail" (after the first block) or stops early, reporting success, when it holds "early".
 #include "platform/converterabi.h"
@@ -61,27 +62,31 @@ int32_t InitConverter32(void *, const char *applicationName)
 int32_t IsFormatCorrect32(ConverterBlock *name, ConverterBlock *className)
 {
     std::strcpy(reinterpret_cast<char *>(className->data), "Scripted");
-    return readFile(fileName(name)).rfind("TEST", 0) == 0 ? 1 : 0;
+    const std::string bytes = readFile(fileName(name));
+    return bytes.substr(0, bytes.find('\n')).find("TEST") != std::string::npos ? 1 : 0;
 }
 
 int32_t ForeignToRtf32(ConverterBlock *name, void *, ConverterBlock *buffer, ConverterBlock *,
                        ConverterBlock *, ConverterOutputCallback output)
 {
     const std::string bytes = readFile(fileName(name));
-    if (bytes.rfind("FAIL ", 0) == 0) {
-        const std::size_t count = std::stoul(bytes.substr(5));
-        return handOut(bytes.substr(0, count), buffer, output) == 0 ? 1 : 3;
+    const std::size_t end = bytes.find('\n');
+    const std::string header = bytes.substr(0, end);
+    const std::string body = end == std::string::npos ? std::string() : bytes.substr(end + 1);
+    if (const std::size_t fail = header.find("FAIL "); fail != std::string::npos) {
+        const std::size_t count = std::stoul(header.substr(fail + 5));
+        return handOut(body.substr(0, count), buffer, output) == 0 ? 1 : 3;
     }
-    if (bytes.rfind("HANG", 0) == 0) {
+    if (header.find("HANG") != std::string::npos) {
         std::unique_lock lock(g_mutex);
         g_released.wait(lock, [] { return g_release; });
         return 1;
     }
-    if (bytes.rfind("OVERSIZE", 0) == 0)
+    if (header.find("OVERSIZE") != std::string::npos)
         return output(int32_t(buffer->size) + 1, 0) == 0 ? 0 : 4;
-    if (bytes.rfind("SILENT", 0) == 0)
+    if (header.find("SILENT") != std::string::npos)
         return output(0, 50);
-    return handOut(bytes, buffer, output);
+    return handOut(body, buffer, output);
 }
 
 int32_t RtfToForeign32(ConverterBlock *name, void *, ConverterBlock *buffer, ConverterBlock *,

@@ -86,8 +86,8 @@ TEST_F(ScriptedModule, IsInitialisedWithTheApplicationNameInCapitals)
 
 TEST_F(ScriptedModule, IsFormatCorrectAsksTheModule)
 {
-    writeFile(m_dir / "yes", "TEST file");
-    writeFile(m_dir / "no", "something else");
+    writeFile(m_dir / "yes", "1\xBE TEST\n{\\rtf1}");
+    writeFile(m_dir / "no", "something else\nTEST");
     EXPECT_TRUE(m_module->IsFormatCorrect((m_dir / "yes").string()));
     EXPECT_FALSE(m_module->IsFormatCorrect((m_dir / "no").string()));
 }
@@ -99,7 +99,7 @@ TEST_F(ScriptedModule, ImportHandsEveryByteOverInOrder)
                                    std::size_t(3 * 4096 + 17)}) {
         for (const std::size_t piece : {std::size_t(1), std::size_t(1000), std::size_t(9000)}) {
             const std::string bytes = "{\\rtf1 " + pattern(size);
-            writeFile(m_dir / "in.doc", bytes);
+            writeFile(m_dir / "in.doc", "TEST\n" + bytes);
             TextConversion conversion(m_module);
             ASSERT_TRUE(conversion.start((m_dir / "in.doc").string(), Direction::Import));
             EXPECT_EQ(readAll(conversion, piece), bytes) << size << "/" << piece;
@@ -132,7 +132,7 @@ TEST_F(ScriptedModule, ImportWithoutOutputIsEmpty)
 // Closing the document half way through a load wakes the module, which stops; nothing hangs.
 TEST_F(ScriptedModule, AnAbandonedImportEndsTheWorker)
 {
-    writeFile(m_dir / "in.doc", pattern(20 * 4096));
+    writeFile(m_dir / "in.doc", "TEST\n" + pattern(20 * 4096));
     {
         TextConversion conversion(m_module);
         ASSERT_TRUE(conversion.start((m_dir / "in.doc").string(), Direction::Import));

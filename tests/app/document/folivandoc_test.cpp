@@ -6,6 +6,7 @@
 #include "app/editorapp.h"
 #include "app/frame/commandmap.h"
 #include "encoding/encodingmanager.h"
+#include "platform/convertermodule.h"
 #include "platform/dialogrunner.h"
 #include "platform/richeditcontrol.h"
 #include "tests/support/actingasnobody.h"
@@ -116,7 +117,7 @@ class DocumentTest : public testing::Test {
 protected:
     DocumentTest()
         : settings(manager)
-        , types([](const QString &) { return nullptr; })
+        , types([this](const QString &module) { return loader ? loader(module) : nullptr; })
     {
         qputenv("TMP", tempFolder.path().toLocal8Bit());
         DocumentLinks links;
@@ -172,6 +173,8 @@ protected:
     RecordingMessageLine messageLine;
     RecordingMessageBoxes boxes;
     ScriptedDialogs dialogs;
+    // Loads the converter modules of `types`; none by default.
+    DocTypeTable::ModuleLoader loader;
     DocTypeTable types;
     QTemporaryDir dir;
     QTemporaryDir tempFolder;
@@ -773,6 +776,150 @@ TEST_F(DocumentTest, FileCommandsReachTheDocument)
     commands.execute(32816);
     EXPECT_EQ(doc->pathName(), path);
     EXPECT_EQ(plainText(), "menu\n");
+}
+
+// ---- Progress, MS-DOS text and converter modules ----
+
+TEST_F(DocumentTest, LoadingShowsThePercentageThenThePrompt)
+{
+    ASSERT_TRUE(doc->OpenDocumentFile(write("long.txt", QByteArray(300000, 'x'))));
+    EXPECT_EQ(messageLine.progress,
+              QStringList({"21% complete", "43% complete", "65% complete", "87% complete",
+                           "100% complete  Formatting ... please wait"}));
+    EXPECT_EQ(messageLine.shown, QStringList("For Help, press F1"));
+}
+
+TEST_F(DocumentTest, SavingShowsItsMessageThenTheLastEncodingMessage)
+{
+    const QString path = write("plain.txt", "old\n");
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    messageLine.progress.clear();
+    messageLine.shown.clear();
+    state.StatusText = "Your file encoding format is VNI-WINDOWS.";
+    ASSERT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(messageLine.progress.first(), "Saving File.  Please Wait.");
+    EXPECT_EQ(messageLine.shown, QStringList(state.StatusText));
+}
+
+// Accented letters come back as they were; box drawing takes ASCII look-alikes.
+TEST_F(DocumentTest, DosTextReadsIntoTheAnsiPageAndWritesBack)
+{
+    const QString path = copyIn(QUORVANE_TEST_DATA "/fixtures/letter.dos437.txt", "letter.txt");
+    app.m_openAsDosText = true;
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    EXPECT_EQ(doc->m_docType, DT_DOSTEXT);
+    EXPECT_EQ(plainText(), "Caf\xE9, na\xEFve M\xFCller\r\n+----+\r\n| \xFC \xE9|\r\n+----+\r\n");
+    ASSERT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(readFile(path),
+              "Caf\x82, na\x8Bve M\x81ller\r\n+----+\r\n| \x81 \x82|\r\n+----+\r\n");
+}
+
+// The scripted test module stands for the Word 6 and Write converters: it accepts files whose
+// first line holds "TEST" and reads the rest as RTF.
+class ConverterDocumentTest : public DocumentTest {
+protected:
+    ConverterDocumentTest()
+    {
+        loader = [](const QString &) {
+            std::string error;
+            return ConverterModule::load(SCRIPTED_CONVERTER, error);
+        };
+    }
+    QStringList leftoverSaves(const QString &folder) const
+    {
+        return QDir(folder).entryList({".qelsave*"}, QDir::Files | QDir::Hidden);
+    }
+};
+
+struct ConvertedOpen {
+    const char *name;
+    const char *fileName;
+    QByteArray signature;
+    int type;
+};
+
+class OpensThroughConverter : public ConverterDocumentTest,
+                              public testing::WithParamInterface<ConvertedOpen> {};
+
+TEST_P(OpensThroughConverter, WithTextAndFormatting)
+{
+    const ConvertedOpen &row = GetParam();
+    const QString path = write(QLatin1String(row.fileName),
+                               row.signature + " TEST\n{\\rtf1\\ansi Hello {\\b bold}\\par}");
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    EXPECT_EQ(doc->m_docType, row.type);
+    EXPECT_TRUE(doc->m_isRich);
+    EXPECT_EQ(editor.text(), "Hello bold");
+    EXPECT_EQ(messageLine.progress.last(), "100% complete  Formatting ... please wait");
+    EXPECT_EQ(messageLine.shown, QStringList("For Help, press F1"));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, OpensThroughConverter,
+    testing::Values(ConvertedOpen{"word6", "report.doc",
+                                  QByteArray::fromHex("D0CF11E0A1B11AE1"), DT_DEFAULT},
+                    ConvertedOpen{"write", "note.wri", QByteArray::fromHex("31BE"), DT_WRITE}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ConverterDocumentTest, AConverterFailingHalfWayKeepsThePreviousDocument)
+{
+    editor.streamIn(RichEditControl::StreamFormat::Text, "keep", false);
+    const QString path
+        = write("note.wri", "1\xBE TEST FAIL 10\n{\\rtf1\\ansi " + QByteArray(9000, 'x') + "}");
+    EXPECT_FALSE(doc->OpenDocumentFile(path));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "An unexpected error occurred while reading " + path + ".");
+    EXPECT_EQ(plainText(), "keep");
+}
+
+int32_t acceptAll(ConverterBlock *, ConverterBlock *)
+{
+    return 1;
+}
+int32_t failImport(ConverterBlock *, void *, ConverterBlock *, ConverterBlock *, ConverterBlock *,
+                   ConverterOutputCallback)
+{
+    return 1;
+}
+
+// The module fails whenever it runs, so only a load that never starts it can succeed.
+TEST_F(DocumentTest, AnEmptyWordFileReadsNothingAndStartsNoConversion)
+{
+    loader = [](const QString &) {
+        return ConverterModule::fromFunctions(acceptAll, failImport, nullptr);
+    };
+    editor.streamIn(RichEditControl::StreamFormat::Text, "old", false);
+    ASSERT_TRUE(doc->OpenDocumentFile(write("LETTER.DOC", {})));
+    EXPECT_EQ(doc->m_docType, DT_DEFAULT);
+    EXPECT_TRUE(editor.text().isEmpty());
+    EXPECT_FALSE(doc->OpenDocumentFile(write("note.wri", "1\xBE")));
+}
+
+TEST_F(ConverterDocumentTest, SavingAsWord6HandsTheModuleTheWholeRtf)
+{
+    editor.streamIn(RichEditControl::StreamFormat::Text, QByteArray(10000, 'w').toStdString(), false);
+    doc->ChangeDocType(DT_DEFAULT, true);
+    const QString path = write("big.doc", "old");
+    ASSERT_TRUE(doc->DoSave(path, true));
+    const QByteArray rtf = editor.streamOut(RichEditControl::StreamFormat::Rtf, false);
+    EXPECT_GT(rtf.size(), 2 * 4096);
+    EXPECT_EQ(readFile(path), rtf);
+    EXPECT_TRUE(leftoverSaves(dir.path()).isEmpty());
+}
+
+// The module writes a temporary file beside the target; the target changes only on success.
+TEST_F(ConverterDocumentTest, AFailedConverterSaveKeepsTheOldFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("fail-here"));
+    const QString path = write("fail-here/report.doc", "old");
+    editor.streamIn(RichEditControl::StreamFormat::Text, QByteArray(6000, 'w').toStdString(), false);
+    doc->ChangeDocType(DT_DEFAULT, true);
+    EXPECT_FALSE(doc->DoSave(path, true));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "An unexpected error occurred while writing " + path + ".");
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_TRUE(leftoverSaves(dir.filePath("fail-here")).isEmpty());
 }
 
 TEST(NewDocumentDialog, ListsThreeTypesFirstSelected)
