@@ -1,0 +1,74 @@
+// The Word 6 converter module (MSWD6_32.WPC): reads Word 6 and Word 95 documents into RTF
+// through qelword6-reader, its reader program beside it. It does not write Word files.
+#include "converters/common/modulehandover.h"
+#include "converters/common/readerprocess.h"
+#include "converters/common/rtfbuilder.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace qel::conv;
+
+constexpr const char *kReaderName = "qelword6-reader";
+constexpr std::chrono::milliseconds kProbeLimit{10000};
+// Below the program's own wait for a module (30 s), so the program hears of a failure first.
+constexpr std::chrono::milliseconds kReadLimit{20000};
+constexpr std::size_t kMaxEvents = std::size_t(512) << 20;
+
+std::filesystem::path reader()
+{
+    return folderOf(reinterpret_cast<const void *>(&reader)) / kReaderName;
+}
+
+// A compound file starts with these eight bytes.
+bool looksCompound(const std::string &path)
+{
+    static constexpr char kSignature[8] = {'\xD0', '\xCF', '\x11', '\xE0',
+                                           '\xA1', '\xB1', '\x1A', '\xE1'};
+    char start[8] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(start, sizeof start) && std::equal(start, start + 8, kSignature);
+}
+
+// The formatted reading, and the text alone when that fails.
+std::optional<std::string> rtfOf(const std::string &path)
+{
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{path}, std::vector<std::string>{"--text", path}}) {
+        const ReaderResult result = runReader(reader(), arguments, kReadLimit, kMaxEvents);
+        if (!result.ok())
+            continue;
+        if (const std::optional<std::vector<DocumentEvent>> events = decodeEvents(result.output))
+            return buildRtf(*events);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int32_t InitConverter32(void *, const char *)
+{
+    return 0;
+}
+
+__attribute__((visibility("default"))) int32_t IsFormatCorrect32(ConverterBlock *fileName,
+                                                                 ConverterBlock *)
+{
+    const std::optional<std::string> path = blockText(fileName);
+    if (!path || !looksCompound(*path))
+        return 0;
+    return runReader(reader(), {"--probe", *path}, kProbeLimit, 0).ok() ? 1 : 0;
+}
+
+__attribute__((visibility("default"))) int32_t ForeignToRtf32(ConverterBlock *fileName, void *,
+                                                              ConverterBlock *buffer,
+                                                              ConverterBlock *, ConverterBlock *,
+                                                              ConverterOutputCallback output)
+{
+    return foreignToRtf(fileName, buffer, output, rtfOf);
+}
+
+} // extern "C"
