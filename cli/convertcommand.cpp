@@ -5,6 +5,7 @@
 #include "conversionpipeline.h"
 #include "inputdetection.h"
 #include "inputfile.h"
+#include "oldformatinput.h"
 #include "progressbar.h"
 #include "progresswatcher.h"
 #include "readahead.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <strings.h>
 #include <unistd.h>
 
 namespace qelconv {
@@ -107,6 +109,15 @@ void convertOne(const CommandLine &line, const std::string &path)
     if (!target.empty() ? input.sameFileAs(target) : input.sameFileAs(STDOUT_FILENO))
         throw CCliError(input.name() + ": input and output are the same file");
 
+    if (const std::optional<std::string> rtf = oldFormatRtf(input)) {
+        // The document's text, or its RTF when the output is named as RTF.
+        const bool asRtf = target.size() > 4
+            && strcasecmp(target.c_str() + target.size() - 4, ".rtf") == 0;
+        CSafeOutput output = target.empty() ? CSafeOutput() : CSafeOutput(target);
+        convertRtfDocument(line, input.name(), *rtf, !asRtf, output);
+        output.commit();
+        return;
+    }
     if (isRtfInput(input.peek(kRtfProbe))) {
         CSafeOutput output = target.empty() ? CSafeOutput() : CSafeOutput(target);
         convertRtf(line, input, output);

@@ -6,8 +6,10 @@
 #include "detectionjson.h"
 #include "inputdetection.h"
 #include "inputfile.h"
+#include "oldformatinput.h"
 
 #include "encoding/encodingmanager.h"
+#include "richtext/rtfreader.h"
 
 #include <cstdio>
 #include <vector>
@@ -23,8 +25,12 @@ std::string detectOne(const CommandLine &line, const std::string &path)
     if (line.threshold)
         manager.setAutoDetectThreshold(*line.threshold);
     std::string head;
-    const DetectedEncoding found =
-        line.text ? detectInputText(manager, input) : detectInput(manager, input, head);
+    DetectedEncoding found;
+    // An old word-processor file is detected on its text, not on its binary form.
+    if (const std::optional<std::string> rtf = oldFormatRtf(input))
+        found.legacy = detectText(manager, qel::rt::RtfReader::read(*rtf).document.plainText());
+    else
+        found = line.text ? detectInputText(manager, input) : detectInput(manager, input, head);
     if (found.unicode.isUnicode()) {
         const std::string_view name = qel::unicodeFormName(found.unicode.form);
         return line.json ? unicodeDetectionJson(path, name) : path + ": " + std::string(name);

@@ -40,14 +40,20 @@ bool isRtfInput(std::string_view head)
 
 void convertRtf(const CommandLine &line, CInputFile &input, CSafeOutput &output)
 {
+    convertRtfDocument(line, input.name(), input.readAll(), line.to.kind == Charset::Kind::Utf8,
+                       output);
+}
+
+void convertRtfDocument(const CommandLine &line, const std::string &name, const std::string &rtf,
+                        bool asText, CSafeOutput &output)
+{
     if (isUnicode(line.from))
-        throw CCliError(input.name() + ": RTF holds 8-bit text; name its encoding with -f, "
-                                       "or -f auto");
-    const std::string rtf = input.readAll();
+        throw CCliError(name + ": RTF holds 8-bit text; name its encoding with -f, "
+                               "or -f auto");
     qel::rt::RtfReadResult read = qel::rt::RtfReader::read(rtf);
     if (read.status == qel::rt::RtfReadStatus::Malformed)
-        reportError(input.name() + ": malformed RTF (unbalanced groups or cut short); "
-                                   "converting the text that could be read");
+        reportError(name + ": malformed RTF (unbalanced groups or cut short); "
+                           "converting the text that could be read");
 
     Charset from = line.from;
     bool recognised = true;
@@ -57,17 +63,20 @@ void convertRtf(const CommandLine &line, CInputFile &input, CSafeOutput &output)
         recognised = from.id != qel::ENC_NONVIET;
     }
 
-    if (line.to.kind == Charset::Kind::Utf8) {
+    if (asText) {
         const std::string text = documentLines(read.document);
         std::string converted;
-        if (recognised) {
-            CConversionPipeline pipeline(from, line.to, false, input.name());
+        if (!recognised && line.to.kind == Charset::Kind::Utf8) {
+            reportError(name + ": not recognised as Vietnamese; text written as Windows-1252");
+            qel::rt::CUtf8Encoder(qel::ENC_NONVIET).encode(text, converted);
+        } else if (!recognised || from == line.to) {
+            if (!recognised)
+                reportError(name + ": not recognised as Vietnamese; copied unchanged");
+            converted = text;
+        } else {
+            CConversionPipeline pipeline(from, line.to, false, name);
             pipeline.push(text, converted);
             pipeline.finish(converted);
-        } else {
-            reportError(input.name() + ": not recognised as Vietnamese; text written as "
-                                       "Windows-1252");
-            qel::rt::CUtf8Encoder(qel::ENC_NONVIET).encode(text, converted);
         }
         output.write(converted);
         return;
@@ -75,13 +84,13 @@ void convertRtf(const CommandLine &line, CInputFile &input, CSafeOutput &output)
 
     if (!recognised || from == line.to) {
         if (!recognised)
-            reportError(input.name() + ": not recognised as Vietnamese; copied unchanged");
+            reportError(name + ": not recognised as Vietnamese; copied unchanged");
         output.write(rtf);
         return;
     }
     CDocumentConverter converter(from.id, line.to.id);
     if (const int code = converter.convert(read.document); code != qel::CONV_OK)
-        throw CCliError(input.name() + ": " + resultMessage(code));
+        throw CCliError(name + ": " + resultMessage(code));
     output.write(qel::rt::RtfWriter::write(read.document));
 }
 

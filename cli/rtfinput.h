@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 
+#include <string>
 #include <string_view>
 
 namespace qelconv {
@@ -20,5 +21,10 @@ bool isRtfInput(std::string_view head);
 // Windows-1252). Malformed RTF is converted as far as it could be read, with a notice.
 // Failures throw CCliError.
 void convertRtf(const CommandLine &line, CInputFile &input, CSafeOutput &output);
+
+// The same for the RTF `rtf` of the input named `name`; with `asText` the document's text is
+// written in TO, one line per paragraph, whatever TO is.
+void convertRtfDocument(const CommandLine &line, const std::string &name, const std::string &rtf,
+                        bool asText, CSafeOutput &output);
 
 } // namespace qelconv
