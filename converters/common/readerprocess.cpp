@@ -86,6 +86,7 @@ ReaderResult runReader(const std::filesystem::path &program,
         if (left.count() <= 0) {
             reap(child, true);
             result.status = Status::TimedOut;
+            result.output.clear();
             return result;
         }
         pollfd waiting{readEnd.fd, POLLIN, 0};

@@ -1,6 +1,7 @@
 // Reading a Write 3 file's header, text and paragraph property pages.
 #include "converters/write/writefile.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qel::conv {
@@ -85,9 +86,10 @@ std::optional<std::vector<WriteParagraph>> pagedParagraphs(std::string_view file
         if (4 + count * 6 > kPage - 1 || u32(page, 0) != fc)
             return std::nullopt;
         for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t limit = u32(page, 4 + i * 6);
+            // The last paragraph may claim one byte past the text.
+            const std::uint32_t limit = std::min(u32(page, 4 + i * 6), fcMac + 1);
             const std::uint16_t offset = u16(page, 8 + i * 6);
-            if (limit <= fc || limit > fcMac)
+            if (limit <= fc || (limit > fcMac && fc == fcMac))
                 return std::nullopt;
             std::string_view properties;
             if (offset != kDefaultProperties) {
@@ -98,8 +100,11 @@ std::optional<std::vector<WriteParagraph>> pagedParagraphs(std::string_view file
                     return std::nullopt;
                 properties = page.substr(4 + offset + 1, length);
             }
-            paragraphs.push_back(paragraphOf(file.substr(fc, limit - fc), properties));
-            fc = limit;
+            const std::uint32_t end = std::min(limit, fcMac);
+            paragraphs.push_back(paragraphOf(file.substr(fc, end - fc), properties));
+            fc = end;
+            if (fc == fcMac)
+                break;
         }
     }
     if (fc != fcMac)
