@@ -185,12 +185,24 @@ bool CFolivanDoc::OpenFileWithDetection(const QString &name, int type)
     }
     const bool detect = m_links.vietSettings->DetectOnOpen;
     const QByteArray native = QFile::encodeName(name);
+    FileError typeError;
+    const int fileType = detect ? m_types.DetectDocType(name, typeError) : DT_NONE;
+    // The bytes of a file read through a converter are not its text, and converting them
+    // would break the file: its text is detected once it has been read.
+    if (!DocTypeTable::converterModule(fileType).isEmpty()) {
+        const bool opened = OpenDocumentFile(name);
+        if (opened) {
+            application.m_recentFiles.add(name);
+            if (m_links.detectText)
+                m_links.detectText();
+        }
+        application.m_openAsDosText = false;
+        return opened;
+    }
     // Unicode is recognised first; it is read as Unicode text when the file is read as text.
     if (detect) {
         const qel::UnicodeDetection unicode = m_links.encodings->DetectUnicodeFile(native.constData());
-        FileError typeError;
-        if (unicode.isUnicode()
-            && (application.m_cmdInfo.m_forceText || m_types.DetectDocType(name, typeError) == DT_TEXT))
+        if (unicode.isUnicode() && (application.m_cmdInfo.m_forceText || fileType == DT_TEXT))
             return openUnicode(name, unicode);
     }
     const qel::VietEncoding encoding = detect ? m_links.encodings->DetectFile(native.constData())

@@ -55,6 +55,9 @@ struct DocumentLinks {
     // Records the frame's bars and the view's wrap mode into the record of `kind` (a type
     // already mapped by OptionsTypeOf).
     std::function<void(int kind)> storeBarState;
+    // Detects the encoding of the text in the control and shows it in QEL-WINDOWS (the
+    // Encoding menu's detection), for files read through a converter.
+    std::function<void()> detectText;
 };
 
 // The one document of the process (GUI thread). Its contents are the rich-edit control's,

@@ -312,6 +312,10 @@ DocumentLinks CFolivanView::documentLinks()
     links.isPlainFormatted = [this] { return IsPlainFormatted(); };
     links.applyDefaultFormats = [this](bool text) { ApplyDefaultFormats(text); };
     links.defaultTextFormat = [this] { return m_defaultTextFormat; };
+    links.detectText = [this] {
+        if (m_encodingCommands)
+            m_encodingCommands->OnAutoDetect();
+    };
     return links;
 }
 

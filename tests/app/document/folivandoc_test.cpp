@@ -138,6 +138,7 @@ protected:
             editor.setDefaultCharFormat(face);
         };
         links.changeKind = [this](int from, int to) { kindChanges.append({from, to}); };
+        links.detectText = [this] { ++textDetections; };
         doc = std::make_unique<CFolivanDoc>(links, types);
         app.m_askTypeOnNew = false;
         app.m_typeForNew = DT_TEXT;
@@ -181,6 +182,7 @@ protected:
     QByteArray defaultFace;
     bool plain = true;
     QList<QPair<int, int>> kindChanges;
+    int textDetections = 0;
     std::unique_ptr<CFolivanDoc> doc;
 };
 
@@ -861,6 +863,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   QByteArray::fromHex("D0CF11E0A1B11AE1"), DT_DEFAULT},
                     ConvertedOpen{"write", "note.wri", QByteArray::fromHex("31BE"), DT_WRITE}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The file's bytes are not its text: nothing converts the file, the text is detected once read.
+TEST_F(ConverterDocumentTest, OpenWithDetectionDetectsTheConvertedText)
+{
+    const QByteArray vni = readFile(sample("vniwin")).left(200).replace('\n', ' ');
+    const QString path = write("viet.wri", "1\xBE TEST\n{\\rtf1\\ansi " + vni + "\\par}");
+    dialogs.chooseFile(path);
+    doc->OpenWithDetection();
+    EXPECT_EQ(doc->m_docType, DT_WRITE);
+    EXPECT_EQ(doc->pathName(), path);
+    EXPECT_EQ(textDetections, 1);
+    EXPECT_TRUE(leftoverTemporaries().isEmpty());
+    EXPECT_EQ(app.m_recentFiles.files(), QStringList(path));
+}
 
 TEST_F(ConverterDocumentTest, AConverterFailingHalfWayKeepsThePreviousDocument)
 {
