@@ -12,6 +12,7 @@ packages=(
   libgmime-3.0-dev openssl
   python3
   dpkg-dev file desktop-file-utils shared-mime-info
+  libwv-dev libwps-dev librevenge-dev
 )
 
 missing=()

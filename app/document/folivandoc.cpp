@@ -193,8 +193,10 @@ bool CFolivanDoc::OpenFileWithDetection(const QString &name, int type)
         const bool opened = OpenDocumentFile(name);
         if (opened) {
             application.m_recentFiles.add(name);
+            // Shown in the working encoding, the document is still the file as it was opened.
             if (m_links.detectText)
                 m_links.detectText();
+            setModified(false);
         }
         application.m_openAsDosText = false;
         return opened;

@@ -138,7 +138,10 @@ protected:
             editor.setDefaultCharFormat(face);
         };
         links.changeKind = [this](int from, int to) { kindChanges.append({from, to}); };
-        links.detectText = [this] { ++textDetections; };
+        links.detectText = [this] {
+            ++textDetections;
+            editor.setModified(true);
+        };
         doc = std::make_unique<CFolivanDoc>(links, types);
         app.m_askTypeOnNew = false;
         app.m_typeForNew = DT_TEXT;
@@ -874,6 +877,7 @@ TEST_F(ConverterDocumentTest, OpenWithDetectionDetectsTheConvertedText)
     EXPECT_EQ(doc->m_docType, DT_WRITE);
     EXPECT_EQ(doc->pathName(), path);
     EXPECT_EQ(textDetections, 1);
+    EXPECT_FALSE(doc->isModified());
     EXPECT_TRUE(leftoverTemporaries().isEmpty());
     EXPECT_EQ(app.m_recentFiles.files(), QStringList(path));
 }
