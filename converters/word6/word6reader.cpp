@@ -4,6 +4,7 @@
 //   qelword6-reader --probe FILE   exit status 0 when FILE is a Word 6 or Word 95 document
 //   qelword6-reader FILE           the events with paragraph and character formats
 //   qelword6-reader --text FILE    the text alone, paragraph by paragraph (the fallback)
+#include "converters/common/readerprogram.h"
 #include "converters/word6/word6events.h"
 
 #include <wv/wv.h>
@@ -11,8 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,16 +19,6 @@ using qel::conv::Word6CharFormat;
 using qel::conv::Word6Events;
 using qel::conv::Word6ParaFormat;
 
-// A damaged file must not make the reader take the machine's memory or time.
-void limitResources()
-{
-    const rlimit memory{rlim_t(2) << 30, rlim_t(2) << 30};
-    ::setrlimit(RLIMIT_AS, &memory);
-    const rlimit cpu{60, 60};
-    ::setrlimit(RLIMIT_CPU, &cpu);
-    const rlimit core{0, 0};
-    ::setrlimit(RLIMIT_CORE, &core);
-}
 
 Word6Events &events(wvParseStruct *ps)
 {
@@ -66,8 +55,10 @@ int onElement(wvParseStruct *ps, wvTag tag, void *properties, int)
         format.position = std::uint8_t(chp.iss);
         format.halfPoints = chp.hps;
         format.colorIndex = std::uint8_t(chp.ico);
-        if (const char *face = wvGetFontnameFromCode(&ps->fonts, chp.ftcAscii))
+        if (char *face = wvGetFontnameFromCode(&ps->fonts, chp.ftcAscii)) {
             format.face = face;
+            wvFree(face);
+        }
         events(ps).charFormat(format);
     }
     return 0;
@@ -84,23 +75,12 @@ bool isWord6Family(wvParseStruct &ps)
     return (version == WORD6 || version == WORD7) && !ps.fib.fEncrypted;
 }
 
-bool writeAll(const std::string &bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    limitResources();
+    qel::conv::limitReaderResources();
     const bool probe = argc == 3 && std::strcmp(argv[1], "--probe") == 0;
     const bool textOnly = argc == 3 && std::strcmp(argv[1], "--text") == 0;
     if (!(argc == 2 || probe || textOnly))
@@ -122,7 +102,8 @@ int main(int argc, char **argv)
     wvSetSpecialCharHandler(&ps, onSpecialCharacter);
     wvSetElementHandler(&ps, onElement);
     wvSetDocumentHandler(&ps, onDocument);
-    if (wvText(&ps) != 0)
-        return 1;
-    return writeAll(handler.data()) ? 0 : 1;
+    const bool read = wvText(&ps) == 0;
+    wvOLEFree(&ps);
+    wvShutdown();
+    return read && qel::conv::writeToStandardOutput(handler.data()) ? 0 : 1;
 }

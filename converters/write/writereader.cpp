@@ -4,6 +4,7 @@
 // the file's own bytes back in their place.
 //   qelwrite-reader FILE
 #include "converters/common/documentevents.h"
+#include "converters/common/readerprogram.h"
 
 #include <libwps/libwps.h>
 #include <librevenge-stream/librevenge-stream.h>
@@ -12,23 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
 using librevenge::RVNGPropertyList;
 using namespace qel::conv;
 
-void limitResources()
-{
-    const rlimit memory{rlim_t(2) << 30, rlim_t(2) << 30};
-    ::setrlimit(RLIMIT_AS, &memory);
-    const rlimit cpu{60, 60};
-    ::setrlimit(RLIMIT_CPU, &cpu);
-    const rlimit core{0, 0};
-    ::setrlimit(RLIMIT_CORE, &core);
-}
 
 std::string text(const RVNGPropertyList &list, const char *name)
 {
@@ -193,23 +183,12 @@ private:
     int m_aside = 0;
 };
 
-bool writeAll(const std::string &bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    limitResources();
+    qel::conv::limitReaderResources();
     if (argc != 2)
         return 2;
     librevenge::RVNGFileStream input(argv[1]);
@@ -226,5 +205,5 @@ int main(int argc, char **argv)
     // Write was an ANSI program; the module restores the bytes in any case.
     if (libwps::WPSDocument::parse(&input, &events, "", "CP1252") != libwps::WPS_OK)
         return 1;
-    return writeAll(events.data()) ? 0 : 1;
+    return qel::conv::writeToStandardOutput(events.data()) ? 0 : 1;
 }
