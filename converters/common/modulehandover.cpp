@@ -30,17 +30,4 @@ int32_t handOverRtf(std::string_view rtf, ConverterBlock *buffer, ConverterOutpu
     return ModuleOk;
 }
 
-int32_t foreignToRtf(ConverterBlock *fileName, ConverterBlock *buffer,
-                     ConverterOutputCallback output,
-                     const std::function<std::optional<std::string>(const std::string &)> &rtfOf)
-{
-    const std::optional<std::string> path = blockText(fileName);
-    if (!path || !buffer || !buffer->data || buffer->size == 0 || !output)
-        return ModuleBadArguments;
-    const std::optional<std::string> rtf = rtfOf(*path);
-    if (!rtf)
-        return ModuleCannotRead;
-    return handOverRtf(*rtf, buffer, output);
-}
-
 } // namespace qel::conv

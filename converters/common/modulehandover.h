@@ -4,7 +4,6 @@
 
 #include "platform/converterabi.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +25,10 @@ std::optional<std::string> blockText(const ConverterBlock *block);
 // percentage handed so far.
 int32_t handOverRtf(std::string_view rtf, ConverterBlock *buffer, ConverterOutputCallback output);
 
-// The whole of "ForeignToRtf32" for a module whose reading `rtfOf` turns a file (named in the
-// system's encoding) into RTF, or fails.
-int32_t foreignToRtf(ConverterBlock *fileName, ConverterBlock *buffer,
-                     ConverterOutputCallback output,
-                     const std::function<std::optional<std::string>(const std::string &)> &rtfOf);
+// What each module defines (file names in the system's encoding): whether it reads the file,
+// and the RTF it makes of it, or nothing when no reading succeeded. The four exported functions
+// over them are common to the modules (moduleexports.cpp).
+bool moduleReads(const std::string &path);
+std::optional<std::string> moduleRtf(const std::string &path);
 
 } // namespace qel::conv

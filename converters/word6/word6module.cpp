@@ -31,8 +31,15 @@ bool looksCompound(const std::string &path)
     return in.read(start, sizeof start) && std::equal(start, start + 8, kSignature);
 }
 
+} // namespace
+
+bool qel::conv::moduleReads(const std::string &path)
+{
+    return looksCompound(path) && runReader(reader(), {"--probe", path}, kProbeLimit, 0).ok();
+}
+
 // The formatted reading, and the text alone when that fails.
-std::optional<std::string> rtfOf(const std::string &path)
+std::optional<std::string> qel::conv::moduleRtf(const std::string &path)
 {
     for (const std::vector<std::string> &arguments :
          {std::vector<std::string>{path}, std::vector<std::string>{"--text", path}}) {
@@ -44,31 +51,3 @@ std::optional<std::string> rtfOf(const std::string &path)
     }
     return std::nullopt;
 }
-
-} // namespace
-
-extern "C" {
-
-__attribute__((visibility("default"))) int32_t InitConverter32(void *, const char *)
-{
-    return 0;
-}
-
-__attribute__((visibility("default"))) int32_t IsFormatCorrect32(ConverterBlock *fileName,
-                                                                 ConverterBlock *)
-{
-    const std::optional<std::string> path = blockText(fileName);
-    if (!path || !looksCompound(*path))
-        return 0;
-    return runReader(reader(), {"--probe", *path}, kProbeLimit, 0).ok() ? 1 : 0;
-}
-
-__attribute__((visibility("default"))) int32_t ForeignToRtf32(ConverterBlock *fileName, void *,
-                                                              ConverterBlock *buffer,
-                                                              ConverterBlock *, ConverterBlock *,
-                                                              ConverterOutputCallback output)
-{
-    return foreignToRtf(fileName, buffer, output, rtfOf);
-}
-
-} // extern "C"

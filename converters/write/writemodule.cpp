@@ -41,7 +41,15 @@ std::optional<std::string> fileBytes(const std::string &path)
     return bytes;
 }
 
-std::optional<std::string> rtfOf(const std::string &path)
+} // namespace
+
+bool qel::conv::moduleReads(const std::string &path)
+{
+    const std::optional<std::string> bytes = fileBytes(path);
+    return bytes && looksLikeWrite(*bytes);
+}
+
+std::optional<std::string> qel::conv::moduleRtf(const std::string &path)
 {
     const std::optional<std::string> bytes = fileBytes(path);
     const std::optional<WriteFile> file = bytes ? WriteFile::read(*bytes) : std::nullopt;
@@ -56,32 +64,3 @@ std::optional<std::string> rtfOf(const std::string &path)
     }
     return buildRtf(file->events());
 }
-
-} // namespace
-
-extern "C" {
-
-__attribute__((visibility("default"))) int32_t InitConverter32(void *, const char *)
-{
-    return 0;
-}
-
-__attribute__((visibility("default"))) int32_t IsFormatCorrect32(ConverterBlock *fileName,
-                                                                 ConverterBlock *)
-{
-    const std::optional<std::string> path = blockText(fileName);
-    if (!path)
-        return 0;
-    const std::optional<std::string> bytes = fileBytes(*path);
-    return bytes && looksLikeWrite(*bytes) ? 1 : 0;
-}
-
-__attribute__((visibility("default"))) int32_t ForeignToRtf32(ConverterBlock *fileName, void *,
-                                                              ConverterBlock *buffer,
-                                                              ConverterBlock *, ConverterBlock *,
-                                                              ConverterOutputCallback output)
-{
-    return foreignToRtf(fileName, buffer, output, rtfOf);
-}
-
-} // extern "C"
