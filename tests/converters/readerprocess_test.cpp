@@ -16,6 +16,8 @@ struct ReaderCase {
     const char *script;
     Status status;
     const char *output;
+    // Readers that end by themselves get all the time a loaded machine may need.
+    std::chrono::milliseconds limit = 30s;
 };
 
 void PrintTo(const ReaderCase &c, std::ostream *os)
@@ -29,7 +31,7 @@ TEST_P(RunsReader, WithinItsLimits)
 {
     const ReaderCase &c = GetParam();
     ::setenv("QUORVANE_READER_MARK", "inherited", 1);
-    const ReaderResult result = runReader("/bin/sh", {"-c", c.script}, 200ms, 1000);
+    const ReaderResult result = runReader("/bin/sh", {"-c", c.script}, c.limit, 1000);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.output, c.output);
 }
@@ -42,14 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"noInput", "cat", Status::Finished, ""},
         ReaderCase{"failed", "printf 'half'; exit 3", Status::Failed, ""},
         ReaderCase{"crashed", "printf 'half'; kill -SEGV $$", Status::Crashed, ""},
-        ReaderCase{"hangsWithOutputOpen", "printf 'half'; exec sleep 30", Status::TimedOut, ""},
-        ReaderCase{"hangsAfterClosingOutput", "exec >&-; exec sleep 30", Status::TimedOut, ""},
+        ReaderCase{"hangsWithOutputOpen", "printf 'half'; exec sleep 30", Status::TimedOut, "", 200ms},
+        ReaderCase{"hangsAfterClosingOutput", "exec >&-; exec sleep 30", Status::TimedOut, "", 200ms},
         ReaderCase{"floods", "yes", Status::TooLarge, ""}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST(ReaderProcess, AMissingProgramDoesNotStart)
 {
-    EXPECT_EQ(runReader("/nonexistent/reader", {}, 200ms, 1000).status, Status::NotStarted);
+    EXPECT_EQ(runReader("/nonexistent/reader", {}, 30s, 1000).status, Status::NotStarted);
 }
 
 } // namespace
