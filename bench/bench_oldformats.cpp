@@ -2,10 +2,10 @@
 // page 437 to the ANSI page, progress on a message line) and loaded into the rich-edit control,
 // offscreen. Target: under 500 ms.
 #include "app/document/dostextfile.h"
+#include "bench/offscreenapplication.h"
 #include "platform/richeditcontrol.h"
 #include "viet/messageline.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,20 +33,9 @@ public:
     int shown = 0;
 };
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_oldformats";
-    static char *argv[] = {name, nullptr};
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
-
 void BM_OpenDosText(benchmark::State &state)
 {
-    ensureApplication();
+    quorvane::bench::ensureOffscreenApplication();
     QTemporaryDir dir;
     const QString path = dir.filePath("large.txt");
     {

@@ -11,6 +11,7 @@
 #include "platform/richeditcontrol.h"
 #include "tests/support/actingasnobody.h"
 #include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingmessageline.h"
 #include "tests/support/testfiles.h"
 #include "tests/support/utf16bytes.h"
 #include "viet/encodingstate.h"
@@ -35,6 +36,7 @@ namespace quorvane {
 namespace {
 
 using test::RecordingMessageBoxes;
+using test::RecordingMessageLine;
 
 QByteArray readFile(const QString &path)
 {
@@ -47,15 +49,6 @@ QString sample(const char *name)
     return QStringLiteral(QUORVANE_SAMPLES "/vietnamese.%1.txt")
         .arg(QLatin1String(name));
 }
-
-// Keeps the messages, and apart from them the progress shown while a file is read or written.
-class RecordingMessageLine final : public MessageLine {
-public:
-    void showMessageText(const QString &text) override { shown << text; }
-    void showMessageNow(const QString &text) override { progress << text; }
-    QStringList shown;
-    QStringList progress;
-};
 
 // Answers the dialogs the document runs, in order; a dialog nobody expected is cancelled.
 class ScriptedDialogs {
