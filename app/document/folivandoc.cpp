@@ -189,7 +189,7 @@ bool CFolivanDoc::OpenFileWithDetection(const QString &name, int type)
     const int fileType = detect ? m_types.DetectDocType(name, typeError) : DT_NONE;
     // The bytes of a file read through a converter are not its text, and converting them
     // would break the file: its text is detected once it has been read.
-    if (!DocTypeTable::converterModule(fileType).isEmpty()) {
+    if (!application.m_cmdInfo.m_forceText && !DocTypeTable::converterModule(fileType).isEmpty()) {
         const bool opened = OpenDocumentFile(name);
         if (opened) {
             application.m_recentFiles.add(name);

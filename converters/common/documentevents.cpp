@@ -1,7 +1,7 @@
 // Writing and checked reading of the document event stream.
 #include "converters/common/documentevents.h"
 
-#include "richtext/utf8sequence.h"
+#include "encoding/utf8sequence.h"
 
 namespace qel::conv {
 
@@ -110,7 +110,7 @@ std::u32string utf8Characters(std::string_view utf8)
     std::size_t left = utf8.size();
     while (left > 0) {
         char32_t ch = 0;
-        const int n = rt::decodeUtf8Sequence(p, left, ch);
+        const int n = qel::decodeUtf8Sequence(p, left, ch);
         const std::size_t used = n > 0 ? std::size_t(n) : 1;
         if (n > 0)
             characters += ch;

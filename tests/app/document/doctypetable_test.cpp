@@ -254,7 +254,8 @@ TEST(DocTypeTable, AModuleThatCannotWriteTakesAwayOnlyWriting)
     }
     EXPECT_EQ(table.nameFilters(false),
               QStringList({"Rich Text Format (*.rtf)", "Text Documents (*.txt)",
-                           "Text Documents - MS-DOS Format (*.txt)"}));
+                           "Text Documents - MS-DOS Format (*.txt)",
+                           "Unicode Text Document (UTF-8) (*.txt)"}));
     EXPECT_EQ(table.nameFilters(true).first(), "Word for Windows 6.0 (*.doc)");
 }
 
