@@ -12,8 +12,9 @@ using namespace qel::conv;
 
 constexpr const char *kReaderName = "qelword6-reader";
 constexpr std::chrono::milliseconds kProbeLimit{10000};
-// Below the program's own wait for a module (30 s), so the program hears of a failure first.
-constexpr std::chrono::milliseconds kReadLimit{20000};
+// Each of the two readings; together below the program's own wait for a module (30 s), so
+// that the fallback still gets its turn and the program hears of a failure from the module.
+constexpr std::chrono::milliseconds kReadLimit{14000};
 constexpr std::size_t kMaxEvents = std::size_t(512) << 20;
 
 std::filesystem::path reader()

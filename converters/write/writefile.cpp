@@ -26,6 +26,10 @@ constexpr std::size_t kPapRunningHead = 16;
 constexpr std::uint8_t kRunningHeadMask = 0x06;
 constexpr std::uint8_t kPictureFlag = 0x10;
 constexpr std::uint16_t kDefaultProperties = 0xFFFF;
+// The first word of a picture paragraph's bytes: how the picture is stored.
+constexpr std::uint16_t kPictureMetafile = 0x88;
+constexpr std::uint16_t kPictureBitmap = 0xE3;
+constexpr std::uint16_t kPictureObject = 0xE4;
 
 std::uint16_t u16(std::string_view bytes, std::size_t at)
 {
@@ -66,7 +70,11 @@ WriteParagraph paragraphOf(std::string_view bytes, std::string_view properties)
     paragraph.format.firstIndent = property16(properties, kPapFirst);
     const std::uint8_t runningHead = property(properties, kPapRunningHead);
     paragraph.runningHead = (runningHead & kRunningHeadMask) != 0;
-    paragraph.picture = (runningHead & kPictureFlag) != 0;
+    // Files in the wild set the flag on text paragraphs too (box drawing in an OEM font): the
+    // bytes must also start as a picture does.
+    const std::uint16_t storage = paragraph.text.size() >= 2 ? u16(paragraph.text, 0) : 0;
+    paragraph.picture = (runningHead & kPictureFlag) != 0
+        && (storage == kPictureMetafile || storage == kPictureBitmap || storage == kPictureObject);
     return paragraph;
 }
 

@@ -52,6 +52,29 @@ TEST(WriteFileReading, RefusesWhatIsNotAWrite3File)
     }
 }
 
+// The fixture's box-drawn figures carry the picture flag; only bytes stored as a picture make
+// a picture paragraph.
+TEST(WriteFileReading, APictureIsFlaggedAndStoredAsOne)
+{
+    const std::string figure = "\t\t\xDA\xC4";
+    std::string bytes = readFile(fixture("fixtures/MSWriteOld.wri"));
+    const auto pictures = [](const WriteFile &file) {
+        return std::count_if(file.paragraphs().begin(), file.paragraphs().end(),
+                             [](const auto &p) { return p.picture; });
+    };
+    const std::optional<WriteFile> text = WriteFile::read(bytes);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(pictures(*text), 0);
+    EXPECT_NE(text->bodyText().find(figure), std::string::npos);
+
+    // Sixteen of the flagged paragraphs start with a figure; stored as bitmaps they are pictures.
+    for (std::size_t at = bytes.find(figure); at != std::string::npos; at = bytes.find(figure, at))
+        bytes.replace(at, 2, std::string("\xE3\x00", 2));
+    const std::optional<WriteFile> picture = WriteFile::read(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(pictures(*picture), 16);
+}
+
 // Damaged property pages leave the paragraphs to their marks.
 TEST(WriteFileReading, DamagedPropertyPagesFallBackToParagraphMarks)
 {

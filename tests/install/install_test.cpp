@@ -105,6 +105,10 @@ TEST_F(Installed, PutsEveryPartInTheUsualPlace)
         "bin/qelregsvr",
         "lib/quorvane/libgrenwick.so",
         "lib/quorvane/libqelsystem.so",
+        "lib/quorvane/converters/MSWD6_32.WPC",
+        "lib/quorvane/converters/WRITE32.WPC",
+        "lib/quorvane/converters/qelword6-reader",
+        "lib/quorvane/converters/qelwrite-reader",
         "share/man/man1/quorvane.1",
         "share/man/man1/qelconv.1",
         "share/man/man1/qelkeys.1",
@@ -164,6 +168,19 @@ TEST_F(Installed, QelconvRunsFromThePrefix)
     const Ran convert = runInstalled(s_prefix, "qelconv", "convert -f auto -t viscii " + quoted(sample));
     EXPECT_EQ(convert.status, 0);
     EXPECT_EQ(convert.output, readFile(QUORVANE_SOURCE_DIR "/samples/vietnamese.viscii.txt"));
+}
+
+// The installed converter modules are where the programs look for them, with their readers.
+TEST_F(Installed, QelconvReadsOldFormatsThroughTheInstalledModules)
+{
+    const Ran word = runInstalled(s_prefix, "qelconv",
+                                  "convert -f qelwin -t utf-8 " + quoted(QUORVANE_SOURCE_DIR "/tests/converters/fixtures/Word95.doc"));
+    EXPECT_EQ(word.status, 0) << word.output;
+    EXPECT_NE(word.output.find("Has some RED text and some BLUE BOLD text in it."), std::string::npos) << word.output;
+    const Ran write = runInstalled(s_prefix, "qelconv",
+                                   "convert -f qelwin -t utf-8 " + quoted(QUORVANE_SOURCE_DIR "/tests/converters/fixtures/MSWriteOld.wri"));
+    EXPECT_EQ(write.status, 0) << write.output;
+    EXPECT_NE(write.output.find("Security Related Network Functions"), std::string::npos) << write.output;
 }
 
 // The program starts, shows its window and paints it, from the prefix and from a copy of the

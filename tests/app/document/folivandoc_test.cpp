@@ -935,6 +935,61 @@ TEST_F(ConverterDocumentTest, AFailedConverterSaveKeepsTheOldFile)
     EXPECT_TRUE(leftoverSaves(dir.filePath("fail-here")).isEmpty());
 }
 
+// The real Word 6 and Write modules, reached from File Open as a user reaches them.
+struct RealOldFormat {
+    const char *name;
+    const char *fixture;
+    int type;
+    const char *boldText;
+};
+
+class OpensRealOldFormat : public DocumentTest, public testing::WithParamInterface<RealOldFormat> {
+protected:
+    OpensRealOldFormat()
+    {
+        loader = [](const QString &module) {
+            std::string error;
+            return ConverterModule::load(module == "WRITE32.WPC" ? WRITE_CONVERTER : WORD6_CONVERTER,
+                                         error);
+        };
+    }
+};
+
+TEST_P(OpensRealOldFormat, FromFileOpenWithTextAndFormats)
+{
+    const RealOldFormat &row = GetParam();
+    const QString path = copyIn(QLatin1String(CONVERTER_FIXTURES "/") + row.fixture, row.fixture);
+    dialogs.chooseFile(path);
+    doc->OpenWithDetection();
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(doc->m_docType, row.type);
+    EXPECT_EQ(doc->pathName(), path);
+    const QString text = editor.text();
+    const qsizetype at = text.indexOf(QLatin1String(row.boldText));
+    ASSERT_GE(at, 0) << text.left(200).toStdString();
+    editor.setSelection(int(at), int(at + qstrlen(row.boldText)));
+    EXPECT_TRUE(editor.selectionCharFormat().dwEffects & qel::rt::CFE_BOLD);
+    editor.setSelection(0, 3);
+    EXPECT_FALSE(editor.selectionCharFormat().dwEffects & qel::rt::CFE_BOLD);
+
+    // Neither module writes its format: Save asks for another one and leaves the file alone.
+    const QByteArray original = readFile(path);
+    boxes.answers = {MessageAnswer::Yes};
+    dialogs.cancel();
+    EXPECT_FALSE(doc->OnFileSave());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Can not save this file in its current format.  Do you wish "
+                                   "to save this file in a different format?");
+    EXPECT_EQ(readFile(path), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, OpensRealOldFormat,
+    testing::Values(RealOldFormat{"word95", "Word95.doc", DT_WORD6, "BLUE BOLD"},
+                    RealOldFormat{"write", "MSWriteOld.wri", DT_WRITE,
+                                  "Security Related Network Functions"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(NewDocumentDialog, ListsThreeTypesFirstSelected)
 {
     NewDocumentDialog dialog;
