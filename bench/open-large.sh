@@ -25,21 +25,7 @@ perl -e 'local $/; open my $in, "<:raw", $ARGV[0] or die; my $text = <$in>;
 rtf=$work/large.rtf
 bench/make-large-rtf.sh >"$rtf"
 
-measure() { # $1: label, $2: file
-  local label=$1 file=$2 times=()
-  for ((i = 0; i < runs; i++)); do
-    rm -rf "$work/config" "$work/data"
-    local ms kb
-    read -r ms kb < <(probe_run "$work" "$file") || { echo "$label failed" >&2; return 1; }
-    times+=("$ms")
-  done
-  local sorted
-  sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-  printf '%-28s %9d bytes   runs %s ms   median %d ms\n' "$label" "$(stat -c %s "$file")" \
-    "$(IFS=,; echo "${times[*]}")" "${sorted[$((runs / 2))]}"
-}
-
 echo "program: $program ($runs runs each)"
-measure "VISCII text, detected" "$viscii"
-measure "UTF-8 text, recognised" "$utf8"
-measure "RTF" "$rtf"
+probe_report "VISCII text, detected" "$viscii" "$runs" "$work"
+probe_report "UTF-8 text, recognised" "$utf8" "$runs" "$work"
+probe_report "RTF" "$rtf" "$runs" "$work"

@@ -16,13 +16,5 @@ trap 'rm -rf "$work"' EXIT
 word6=$work/large.doc
 python3 bench/make-word6.py 1000000 "$word6"
 
-times=()
-for ((i = 0; i < runs; i++)); do
-  rm -rf "$work/config" "$work/data"
-  read -r ms kb < <(probe_run "$work" "$word6") || { echo "Word 6 open failed" >&2; exit 1; }
-  times+=("$ms")
-done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 echo "program: $program ($runs runs)"
-printf '%-28s %9d bytes   runs %s ms   median %d ms\n' "Word 6, 1 MB of text" \
-  "$(stat -c %s "$word6")" "$(IFS=,; echo "${times[*]}")" "${sorted[$((runs / 2))]}"
+probe_report "Word 6, 1 MB of text" "$word6" "$runs" "$work"

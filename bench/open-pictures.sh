@@ -18,13 +18,5 @@ trap 'rm -rf "$work"' EXIT
 rtf=$work/pictures.rtf
 "$maker" "$rtf"
 
-times=()
-for ((i = 0; i < runs; i++)); do
-  rm -rf "$work/config" "$work/data"
-  read -r ms kb < <(probe_run "$work" "$rtf") || { echo "opening failed" >&2; exit 1; }
-  times+=("$ms")
-done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 echo "program: $program"
-printf '%-28s %9d bytes   runs %s ms   median %d ms\n' "RTF with 20 pictures" "$(stat -c %s "$rtf")" \
-  "$(IFS=,; echo "${times[*]}")" "${sorted[$((runs / 2))]}"
+probe_report "RTF with 20 pictures" "$rtf" "$runs" "$work"

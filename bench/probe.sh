@@ -23,3 +23,18 @@ probe_run() {
   [[ -n "$line" ]] || { echo "no paint reported" >&2; return 1; }
   awk -v start="$start" '{printf "%d %d\n", ($2 - start) / 1000000, $4}' <<<"$line"
 }
+
+# probe_report LABEL FILE RUNS FOLDER: opens FILE RUNS times, settings and data fresh in FOLDER
+# each time, and prints the size, each run's milliseconds to the first paint and their median.
+probe_report() {
+  local label=$1 file=$2 runs=$3 folder=$4 ms kb i
+  local times=()
+  for ((i = 0; i < runs; i++)); do
+    rm -rf "$folder/config" "$folder/data"
+    read -r ms kb < <(probe_run "$folder" "$file") || { echo "$label: opening failed" >&2; return 1; }
+    times+=("$ms")
+  done
+  local sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+  printf '%-28s %9d bytes   runs %s ms   median %d ms\n' "$label" "$(stat -c %s "$file")" \
+    "$(IFS=,; echo "${times[*]}")" "${sorted[$((runs / 2))]}"
+}
