@@ -4,6 +4,7 @@
 #include "converters/common/documentevents.h"
 #include "converters/common/rtfbuilder.h"
 #include "converters/write/textalignment.h"
+#include "fuzz/fuzzcheck.h"
 #include "richtext/rtfreader.h"
 
 #include <cstddef>
@@ -22,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     qel::conv::TextAlignment alignment{std::string(fileText)};
     const std::string rtf = qel::conv::buildRtf(alignment.apply(*events));
     // What the modules hand out is always RTF the program reads whole.
-    if (qel::rt::RtfReader::read(rtf).status != qel::rt::RtfReadStatus::Ok)
-        __builtin_trap();
+    quorvane::fuzz::check(qel::rt::RtfReader::read(rtf).status == qel::rt::RtfReadStatus::Ok);
     return 0;
 }

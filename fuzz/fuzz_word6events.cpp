@@ -3,6 +3,7 @@
 // writes decoded again.
 #include "converters/common/documentevents.h"
 #include "converters/word6/word6events.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 break;
             }
         }
-        if (!qel::conv::decodeEvents(events.data()))
-            __builtin_trap();
+        quorvane::fuzz::check(qel::conv::decodeEvents(events.data()).has_value());
     }
     return 0;
 }

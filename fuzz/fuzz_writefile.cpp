@@ -2,6 +2,7 @@
 // pages) and the fallback document it makes of it.
 #include "converters/common/rtfbuilder.h"
 #include "converters/write/writefile.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<qel::conv::WriteFile> file = qel::conv::WriteFile::read(input);
     if (!file)
         return 0;
-    if (file->text().size() > input.size())
-        __builtin_trap();
+    quorvane::fuzz::check(file->text().size() <= input.size());
     file->bodyText();
     qel::conv::buildRtf(file->events());
     return 0;
