@@ -1,7 +1,7 @@
 // Insert Object and Paste Special on the editing view's rich-edit control.
 #include "app/view/objectcommands.h"
 
-#include "app/dialogs/pastespecialdialog.h"
+#include "app/dialogs/pasteformatdialog.h"
 #include "app/frame/commandmap.h"
 #include "platform/dialogrunner.h"
 #include "platform/messagebox.h"
@@ -86,7 +86,7 @@ void ObjectCommands::onPasteSpecial()
     const QList<RichEditControl::PasteFormat> formats = m_control.pasteFormats(*source);
     if (formats.isEmpty())
         return;
-    PasteSpecialDialog dialog(formats, m_dialogParent ? m_dialogParent.data() : m_control.window());
+    PasteFormatDialog dialog(formats, m_dialogParent ? m_dialogParent.data() : m_control.window());
     if (execDialog(dialog) == QDialog::Accepted)
         m_control.pasteAs(*source, dialog.format());
 }

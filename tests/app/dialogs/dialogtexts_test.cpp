@@ -8,7 +8,7 @@
 #include "app/dialogs/newdocumentdialog.h"
 #include "app/dialogs/pagesetupdialog.h"
 #include "app/dialogs/paragraphdialog.h"
-#include "app/dialogs/pastespecialdialog.h"
+#include "app/dialogs/pasteformatdialog.h"
 #include "app/dialogs/tabsdialog.h"
 #include "app/editorapp.h"
 #include "app/frame/aboutwindow.h"
@@ -100,7 +100,7 @@ const DialogRow kDialogs[] = {
     {"paste_special",
      [](Context &) {
          using Format = RichEditControl::PasteFormat;
-         return std::make_unique<PasteSpecialDialog>(QList{Format::Native, Format::Rtf, Format::Picture, Format::Text});
+         return std::make_unique<PasteFormatDialog>(QList{Format::Native, Format::Rtf, Format::Picture, Format::Text});
      }},
     {"font",
      [](Context &) {

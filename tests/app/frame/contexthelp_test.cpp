@@ -4,7 +4,7 @@
 #include "app/dialogs/newdocumentdialog.h"
 #include "app/dialogs/pagesetupdialog.h"
 #include "app/dialogs/paragraphdialog.h"
-#include "app/dialogs/pastespecialdialog.h"
+#include "app/dialogs/pasteformatdialog.h"
 #include "app/dialogs/tabsdialog.h"
 #include "app/editorapp.h"
 #include "app/frame/helpwindow.h"
@@ -70,7 +70,7 @@ std::unique_ptr<QDialog> newDocument()
 
 std::unique_ptr<QDialog> pasteSpecial()
 {
-    return std::make_unique<PasteSpecialDialog>(
+    return std::make_unique<PasteFormatDialog>(
         QList{RichEditControl::PasteFormat::Rtf, RichEditControl::PasteFormat::Text});
 }
 

@@ -1,5 +1,5 @@
 // The Paste Special dialog: the formats the clipboard offers, one to paste.
-#include "app/dialogs/pastespecialdialog.h"
+#include "app/dialogs/pasteformatdialog.h"
 
 #include "app/frame/contexthelp.h"
 
@@ -13,26 +13,26 @@ QStringList namesOf(const QList<RichEditControl::PasteFormat> &formats)
 {
     QStringList names;
     for (const RichEditControl::PasteFormat format : formats)
-        names << PasteSpecialDialog::nameOf(format);
+        names << PasteFormatDialog::nameOf(format);
     return names;
 }
 
 } // namespace
 
-PasteSpecialDialog::PasteSpecialDialog(const QList<RichEditControl::PasteFormat> &formats, QWidget *parent)
+PasteFormatDialog::PasteFormatDialog(const QList<RichEditControl::PasteFormat> &formats, QWidget *parent)
     : ListChoiceDialog(tr("Paste Special"), tr("&As:"), QStringLiteral("formats"), namesOf(formats),
                        helptopic::kPasteSpecial, parent),
       m_formats(formats)
 {
 }
 
-RichEditControl::PasteFormat PasteSpecialDialog::format() const
+RichEditControl::PasteFormat PasteFormatDialog::format() const
 {
     const int row = list()->currentRow();
     return row >= 0 && row < m_formats.size() ? m_formats[row] : m_formats.value(0);
 }
 
-QString PasteSpecialDialog::nameOf(RichEditControl::PasteFormat format)
+QString PasteFormatDialog::nameOf(RichEditControl::PasteFormat format)
 {
     switch (format) {
     case RichEditControl::PasteFormat::Native: return tr("Quorvane Document");

@@ -7,11 +7,11 @@
 namespace quorvane {
 
 // Lists `formats` by name, the first chosen; format() is the one chosen.
-class PasteSpecialDialog : public ListChoiceDialog {
+class PasteFormatDialog : public ListChoiceDialog {
     Q_OBJECT
 
 public:
-    PasteSpecialDialog(const QList<RichEditControl::PasteFormat> &formats, QWidget *parent = nullptr);
+    PasteFormatDialog(const QList<RichEditControl::PasteFormat> &formats, QWidget *parent = nullptr);
 
     RichEditControl::PasteFormat format() const;
 
