@@ -3,9 +3,7 @@
 
 #include "clierror.h"
 #include "conversionpipeline.h"
-#include "resultmessage.h"
 #include "safeoutput.h"
-#include "streamconverter.h"
 
 #include "encoding/encodingmanager.h"
 #include "richtext/utf8encoder.h"
@@ -52,13 +50,7 @@ std::string converted(const std::string &text, qel::VietEncoding encoding, const
 // The page's text in QEL-WINDOWS, converted from `from` as the program's conversion does it.
 std::string toQelWindows(const std::string &text, qel::VietEncoding from)
 {
-    CStreamConverter converter(from, qel::ENC_QELWIN);
-    std::string result;
-    int code = converter.convert(text, result);
-    if (code == 0)
-        code = converter.finish(result);
-    if (code != 0)
-        throw CCliError("the page: " + resultMessage(code));
+    std::string result = converted(text, from, Charset{Charset::Kind::Viet, qel::ENC_QELWIN});
     if (!result.ends_with('\n'))
         result += '\n';
     return result;

@@ -13,7 +13,11 @@ UnicodeDetection detectUnicode(std::string_view sample, bool whole)
         return {UnicodeForm::Utf16LE, 2};
     if (sample.starts_with("\xFE\xFF"))
         return {UnicodeForm::Utf16BE, 2};
+    return isMultiByteUtf8(sample, whole) ? UnicodeDetection{UnicodeForm::Utf8, 0} : UnicodeDetection{};
+}
 
+bool isMultiByteUtf8(std::string_view sample, bool whole)
+{
     const auto *data = reinterpret_cast<const unsigned char *>(sample.data());
     bool multiByte = false;
     for (std::size_t i = 0; i < sample.size();) {
@@ -24,13 +28,13 @@ UnicodeDetection detectUnicode(std::string_view sample, bool whole)
         char32_t cp = 0;
         const int length = decodeUtf8Sequence(data + i, sample.size() - i, cp);
         if (length < 0 || (length == 0 && whole))
-            return {};
+            return false;
         if (length == 0)
             break; // cut off by the end of the sample
         multiByte = true;
         i += std::size_t(length);
     }
-    return multiByte ? UnicodeDetection{UnicodeForm::Utf8, 0} : UnicodeDetection{};
+    return multiByte;
 }
 
 std::string_view unicodeFormName(UnicodeForm form)

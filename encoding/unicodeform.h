@@ -24,6 +24,10 @@ struct UnicodeDetection {
 // its end counts as valid.
 UnicodeDetection detectUnicode(std::string_view sample, bool whole);
 
+// Whether `sample` is valid UTF-8 holding at least one multi-byte sequence (the test above
+// without the byte-order marks); `whole` as there.
+bool isMultiByteUtf8(std::string_view sample, bool whole);
+
 // "UTF-8", "UTF-16LE", "UTF-16BE"; empty for UnicodeForm::None.
 std::string_view unicodeFormName(UnicodeForm form);
 

@@ -3,24 +3,20 @@
 #include "encoding/encodingmanager.h"
 #include "encoding/unicodeform.h"
 #include "encoding/vietconverter.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 
+using quorvane::fuzz::check;
+
 constexpr qel::VietEncoding kEncodings[] = {qel::ENC_QELWIN, qel::ENC_QELDOS, qel::ENC_VNIDOS,
                                             qel::ENC_VNUDOS, qel::ENC_VNUWIN, qel::ENC_VISCII,
                                             qel::ENC_TCVN,   qel::ENC_VNIWIN, qel::ENC_VIQR};
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 
@@ -29,18 +25,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static qel::CVietConverter converter;
     static qel::CEncodingManager manager;
 
-    require(converter.AllocateBuffers());
+    check(converter.AllocateBuffers());
     const std::size_t block = std::min(size, qel::kBlockSize);
     for (const qel::VietEncoding from : kEncodings) {
         for (const qel::VietEncoding to : kEncodings) {
             std::memcpy(converter.InputBuffer(), data, block);
             const int code = converter.ConvertBlock(nullptr, block, from, to, qel::BLOCK_FROM_BUFFER);
-            require(code == (from == to ? -4 : 0));
-            require(converter.OutputLength() < qel::kBlockSize);
+            check(code == (from == to ? -4 : 0));
+            check(converter.OutputLength() < qel::kBlockSize);
             const bool oneByte = qel::kindOf(from) == qel::EncodingKind::OneByte
                 && qel::kindOf(to) == qel::EncodingKind::OneByte;
             if (oneByte && from != to)
-                require(converter.OutputLength() == block % qel::kBlockSize);
+                check(converter.OutputLength() == block % qel::kBlockSize);
         }
     }
     converter.FreeBuffers();
@@ -51,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const qel::VietEncoding to : {qel::ENC_QELWIN, qel::ENC_VIQR, qel::ENC_VNIWIN}) {
             std::string out;
             const int code = manager.ConvertText(text.c_str(), from, out, to);
-            require(code == (from == to ? -4 : 0));
+            check(code == (from == to ? -4 : 0));
         }
     }
 
@@ -59,19 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // letter follows it, as a whole text and as a sample cut anywhere after the text.
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     const qel::UnicodeDetection unicode = qel::detectUnicode(bytes, true);
-    require(unicode.markLength <= bytes.size());
+    check(unicode.markLength <= bytes.size());
     if (unicode.form == qel::UnicodeForm::Utf8 && unicode.markLength == 0) {
         const std::string longer = bytes + "\xE1\xBB\x87";
-        require(qel::detectUnicode(longer, true) == unicode);
-        require(qel::detectUnicode(std::string_view(longer).substr(0, size + 1), false) == unicode);
+        check(qel::detectUnicode(longer, true) == unicode);
+        check(qel::detectUnicode(std::string_view(longer).substr(0, size + 1), false) == unicode);
     }
 
     if (size > 0) {
         const qel::VietEncoding found = manager.DetectText(reinterpret_cast<const char *>(data),
                                                            std::min<std::size_t>(size, qel::kBlockSize - 1));
-        require(found == qel::ENC_NONVIET || qel::isVietEncoding(found));
+        check(found == qel::ENC_NONVIET || qel::isVietEncoding(found));
         for (int guesses = 0; manager.NextGuess() != -1; ++guesses)
-            require(guesses < qel::kCandidateCount);
+            check(guesses < qel::kCandidateCount);
     }
     return 0;
 }

@@ -1,10 +1,11 @@
 // Fuzzes the reading of the AutoReplace list file, and reading back what the writer wrote.
+#include "fuzz/fuzzcheck.h"
 #include "grenwick/replacementlist.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 using namespace quorvane::grenwick;
+using quorvane::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -12,9 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         readReplacementList(std::string_view(reinterpret_cast<const char *>(data), size));
     if (!list)
         return 0;
-    if (list->words.size() != list->replacements.size())
-        std::abort();
-    if (readReplacementList(writeReplacementList(*list)) != list)
-        std::abort();
+    check(list->words.size() == list->replacements.size());
+    check(readReplacementList(writeReplacementList(*list)) == list);
     return 0;
 }

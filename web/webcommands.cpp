@@ -63,7 +63,6 @@ WebCommands::WebCommands(RichEditControl &editor, EncodingCommands &encoding, En
     , m_document(std::move(document))
     , m_favorites(std::move(favoritesFolder))
 {
-    m_state.SiteHistory.clear();
     m_favorites.Load(m_state.SiteHistory);
 }
 

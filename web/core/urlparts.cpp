@@ -125,10 +125,6 @@ std::optional<UrlParts> ParseUrl(std::string_view url)
     return parts;
 }
 
-} // namespace qel::web
-
-namespace qel::web {
-
 std::string ResolveReference(const UrlParts &base, std::string_view reference)
 {
     const std::size_t scheme = reference.find("://");

@@ -34,10 +34,6 @@ int defaultPort(std::string_view scheme);
 // True when `text` begins with `prefix`, ASCII letters compared without regard to case.
 bool startsWithNoCase(std::string_view text, std::string_view prefix);
 
-} // namespace qel::web
-
-namespace qel::web {
-
 // The address a reference (a redirect's "Location") names when read on the page `base`: an
 // absolute address as it is, "//host..." in base's scheme, "/..." on base's server, anything
 // else beside base's object. Dot segments are left to the server.

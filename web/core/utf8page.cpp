@@ -2,6 +2,7 @@
 #include "web/core/utf8page.h"
 
 #include "richtext/utf8decoder.h"
+#include "encoding/unicodeform.h"
 #include "encoding/utf8sequence.h"
 
 #include <algorithm>
@@ -45,32 +46,8 @@ bool declaresUtf8(std::string_view text)
     return false;
 }
 
-bool wellFormedWithMultiByte(std::string_view body)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(body.data());
-    std::size_t n = body.size();
-    bool multiByte = false;
-    while (n > 0) {
-        if (*p < 0x80) {
-            ++p;
-            --n;
-            continue;
-        }
-        char32_t cp = 0;
-        const int length = qel::decodeUtf8Sequence(p, n, cp);
-        if (length == 0)
-            return multiByte;
-        if (length < 0)
-            return false;
-        multiByte = true;
-        p += length;
-        n -= std::size_t(length);
-    }
-    return multiByte;
-}
-
 // The character a reference "&#...;" or "&name;" at the start of `text` stands for, with the
-// reference's length; nothing when it is none of those this reader decodes.
+// reference's length; false when it is none of those this reader decodes.
 bool decodeReference(std::string_view text, char32_t &character, std::size_t &length)
 {
     const std::size_t end = text.find(';');
@@ -103,7 +80,7 @@ bool decodeReference(std::string_view text, char32_t &character, std::size_t &le
 bool IsUtf8Page(std::string_view contentType, std::string_view body)
 {
     return declaresUtf8(contentType) || declaresUtf8(body.substr(0, kDeclarationWindow))
-        || wellFormedWithMultiByte(body);
+        || qel::isMultiByteUtf8(body, false);
 }
 
 std::string DecodeEntities(std::string_view text)

@@ -6,6 +6,8 @@
 #include "web/core/urlparts.h"
 #include "web/core/utf8page.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string_view>
