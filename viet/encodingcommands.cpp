@@ -10,7 +10,6 @@
 #include "resources/resourceids.h"
 #include "richtext/bytecharacter.h"
 #include "richtext/displayfaces.h"
-#include "richtext/faceencoding.h"
 #include "richtext/unicodetext.h"
 #include "viet/encodingstate.h"
 #include "viet/messageline.h"

@@ -2,6 +2,7 @@
 #include "app/dialogs/fontdialog.h"
 
 #include "app/frame/colormenu.h"
+#include "app/options/measureunit.h"
 #include "platform/facefonts.h"
 #include "platform/richeditformats.h"
 #include "resources/resourceids.h"
@@ -25,9 +26,7 @@ using namespace qel::rt;
 
 namespace {
 
-constexpr int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 constexpr double kMaxPoints = 1638; // the largest height a twips field of the record holds
-constexpr int kTwipsPerPoint = 20;
 constexpr int kCustomColor = -1;
 constexpr int kColorRole = Qt::UserRole + 1; // the colour an item of the colour box stands for
 
@@ -96,7 +95,7 @@ FontDialog::FontDialog(const CHARFORMAT &format, const QPalette &palette, QWidge
     m_size->setObjectName(QStringLiteral("size"));
     m_size->setEditable(true);
     m_size->setInsertPolicy(QComboBox::NoInsert);
-    for (int points : kSizes)
+    for (int points : kStandardPointSizes)
         m_size->addItem(QString::number(points));
     auto *validator = new QDoubleValidator(1, kMaxPoints, 1, m_size);
     validator->setNotation(QDoubleValidator::StandardNotation);

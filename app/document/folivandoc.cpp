@@ -365,7 +365,8 @@ std::unique_ptr<CProgressFile> CFolivanDoc::GetFile(const QString &path, CProgre
         error = file->error();
         return nullptr;
     }
-    if (mode == CProgressFile::Mode::Read && !dynamic_cast<CTextConverter *>(file.get()))
+    // The percentage read is of the file's size; a converter shows its module's own instead.
+    if (mode == CProgressFile::Mode::Read)
         file->m_length = file->GetLength();
     return file;
 }

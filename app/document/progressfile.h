@@ -34,7 +34,8 @@ public:
     virtual bool Write(const char *buffer, qint64 count);
     // Ends a save: the written file replaces the target.
     virtual bool Commit();
-    virtual qint64 GetLength() const;
+    // The size of the file opened for reading; 0 otherwise (a converter's file among them).
+    qint64 GetLength() const;
 
     void SetPercent(int percent);
     void ShowStatus(const QString &text);

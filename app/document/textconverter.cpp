@@ -5,21 +5,9 @@
 #include "platform/convertermodule.h"
 #include "platform/textconversion.h"
 
-
 #include <cerrno>
 
 namespace quorvane {
-
-CTextConverter::CTextConverter(const QString &converter, MessageLine *frame,
-                               const QString *statusText)
-    : CTextConverter(
-          [&converter] {
-              std::string ignored;
-              return ConverterModule::open(converter.toStdString(), ignored);
-          }(),
-          frame, statusText)
-{
-}
 
 CTextConverter::CTextConverter(std::shared_ptr<ConverterModule> module, MessageLine *frame,
                                const QString *statusText)
@@ -33,11 +21,6 @@ CTextConverter::CTextConverter(std::shared_ptr<ConverterModule> module, MessageL
 CTextConverter::~CTextConverter()
 {
     m_conversion.reset();
-}
-
-bool CTextConverter::IsFormatCorrect(const QString &path) const
-{
-    return m_module && m_module->IsFormatCorrect(QFile::encodeName(path).toStdString());
 }
 
 bool CTextConverter::Open(const QString &path, Mode mode)

@@ -19,21 +19,15 @@ class TextConversion;
 // makes Read, Write or Commit fail with a generic error. GUI thread.
 class CTextConverter : public CProgressFile {
 public:
-    // Finds and loads the module `converter` (a file name of the type table); without it,
-    // nothing can be converted.
-    CTextConverter(const QString &converter, MessageLine *frame, const QString *statusText);
+    // Without `module`, nothing can be converted.
     CTextConverter(std::shared_ptr<ConverterModule> module, MessageLine *frame,
                    const QString *statusText);
     ~CTextConverter() override;
-
-    bool IsFormatCorrect(const QString &path) const;
 
     bool Open(const QString &path, Mode mode) override;
     qint64 Read(char *buffer, qint64 count) override;
     bool Write(const char *buffer, qint64 count) override;
     bool Commit() override;
-    // A converter's length is not known in advance.
-    qint64 GetLength() const override { return 1; }
 
     // How long a wait for the module may last without progress.
     std::chrono::milliseconds m_stallLimit;

@@ -22,7 +22,6 @@ namespace {
 constexpr int kFaceBoxChars = 48;
 constexpr int kSizeBoxChars = 10;
 constexpr int kDropDownHeight = 200;
-constexpr std::uint8_t kDefaultCharSet = 1;
 
 QFont controlFont()
 {
@@ -146,7 +145,7 @@ void CCharFormatBar::onFaceLeft()
     CHARFORMAT format;
     format.dwMask = CFM_FACE | CFM_CHARSET;
     format.setFaceName(*name);
-    format.bCharSet = m_faceBox->flagsOf(face) < 0 ? kDefaultCharSet : 0;
+    format.bCharSet = m_faceBox->flagsOf(face) < 0 ? DEFAULT_CHARSET : 0;
     FormatBarNotification set(FormatBarNotification::SetFormat, format);
     notify(set);
 }

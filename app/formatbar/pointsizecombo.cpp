@@ -1,6 +1,7 @@
 // The format bar's font size box: sizes in points, kept and exchanged in twips.
 #include "app/formatbar/pointsizecombo.h"
 
+#include "app/options/measureunit.h"
 #include "resources/resourceids.h"
 
 #include <QFontDatabase>
@@ -10,8 +11,6 @@ namespace quorvane {
 namespace {
 
 constexpr int kTextLimit = 4;
-constexpr int kStandardSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
-constexpr int kTwipsPerPoint = 20;
 
 bool isBlank(QChar ch)
 {
@@ -86,7 +85,7 @@ void CPointSizeCombo::FillSizeList(const QString &fontFamily)
     clear();
     if (!fontFamily.isEmpty()) {
         if (QFontDatabase::isSmoothlyScalable(fontFamily)) {
-            for (int points : kStandardSizes)
+            for (int points : kStandardPointSizes)
                 addItem(QString::number(points));
         } else {
             for (int points : QFontDatabase::pointSizes(fontFamily))

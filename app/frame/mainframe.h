@@ -48,7 +48,8 @@ public:
     static CMainFrame *instance();
 
     // Places the frame at the application's frame rectangle when it is usable (else at
-    // firstFrameRect), then runs the creation steps. False means a bar could not be made and the frame must not be used.
+    // firstFrameRect), then runs the creation steps. False means a bar could not be made and the
+    // frame must not be used.
     bool Create();
     // Shows the frame, then updates the command states and paints at once.
     void ActivateFrame(Qt::WindowStates state) override;

@@ -11,6 +11,9 @@
 namespace quorvane {
 
 constexpr int kTwipsPerInch = 1440;
+constexpr int kTwipsPerPoint = 20;
+// The sizes, in points, that the font dialog and the format bar offer for a scalable font.
+constexpr int kStandardPointSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 // The value a blank length field exchanges.
 constexpr int kEmptyLength = INT_MAX;
 

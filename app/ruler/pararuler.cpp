@@ -207,6 +207,13 @@ void CParaRuler::watchScrolling(CFolivanView *view)
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CParaRuler::SyncFromView);
 }
 
+void CParaRuler::placeTabMarkers(const PARAFORMAT &format)
+{
+    const int tabs = std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS);
+    for (int i = 0; i < MAX_TAB_STOPS; ++i)
+        m_tabMarkers[std::size_t(i)]->SetPosTwips(i < tabs ? format.rgxTabs[i] : 0);
+}
+
 void CParaRuler::SyncFromView()
 {
     CFolivanView *view = m_activeView ? m_activeView() : nullptr;
@@ -228,9 +235,7 @@ void CParaRuler::SyncFromView()
     m_leftIndentPair.SetPosTwips(format.dxStartIndent + format.dxOffset);
     m_firstLineMarker.SetPosTwips(format.dxStartIndent);
     m_rightIndentMarker.SetPosTwips(textWidth() - format.dxRightIndent);
-    const int tabs = std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS);
-    for (int i = 0; i < MAX_TAB_STOPS; ++i)
-        m_tabMarkers[std::size_t(i)]->SetPosTwips(i < tabs ? format.rgxTabs[i] : 0);
+    placeTabMarkers(format);
 
     const int textLeft = mapFromGlobal(view->mapToGlobal(view->textOrigin())).x();
     if (textLeft != m_textLeftPix) {
@@ -429,8 +434,7 @@ void CParaRuler::writeParagraphFormat()
     CFolivanView *view = m_activeView ? m_activeView() : nullptr;
     if (!view || format == m_formatAtPress)
         return;
-    for (int i = 0; i < MAX_TAB_STOPS; ++i)
-        m_tabMarkers[std::size_t(i)]->SetPosTwips(i < format.cTabCount ? format.rgxTabs[i] : 0);
+    placeTabMarkers(format);
     view->setSelectionParaFormat(format);
 }
 

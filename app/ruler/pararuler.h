@@ -102,6 +102,8 @@ private:
     // The indents and tab stops the markers stand for, as a paragraph format to apply.
     qel::rt::PARAFORMAT markersFormat() const;
     void writeParagraphFormat();
+    // The tab markers at the format's tab stops, in order; the markers left over hold none.
+    void placeTabMarkers(const qel::rt::PARAFORMAT &format);
     void watchScrolling(CFolivanView *view);
     int textWidth() const;
     int paperExtent() const;

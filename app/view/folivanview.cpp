@@ -54,7 +54,6 @@ constexpr int kDefaultHeight = 200; // twips: 10 points
 constexpr int kCentimetreUnit = 1;
 constexpr int kHundredthsOfMmPerInch = 2540;
 constexpr int kThousandthsOfInchPerInch = 1000;
-constexpr int kTwipsPerPoint = 20;
 constexpr int kItemDelay = 1000; // milliseconds from the last change to the item update
 
 // The context menu; 0 is a separator. Without pen services there are no keystroke items.
