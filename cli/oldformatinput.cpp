@@ -5,27 +5,11 @@
 #include "inputfile.h"
 
 #include "platform/convertermodule.h"
+#include "platform/oldformats.h"
 #include "platform/textconversion.h"
-
-#include <array>
-#include <cstring>
 
 namespace qelconv {
 namespace {
-
-struct OldFormat {
-    const char *signature;
-    std::size_t length;
-    const char *module;
-    const char *name;
-};
-
-// The signatures the editor's type detection checks, with their converters.
-constexpr std::array<OldFormat, 3> kOldFormats = {{
-    {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8, "MSWD6_32.WPC", "Word 6"},
-    {"\x31\xBE", 2, "WRITE32.WPC", "Write"},
-    {"\x32\xBE", 2, "WRITE32.WPC", "Write"},
-}};
 
 constexpr std::size_t kPiece = 64 * 1024;
 
@@ -35,13 +19,7 @@ std::optional<std::string> oldFormatRtf(CInputFile &input)
 {
     if (input.isStandardInput())
         return std::nullopt;
-    const std::string_view head = input.peek(8);
-    const OldFormat *format = nullptr;
-    for (const OldFormat &candidate : kOldFormats) {
-        if (head.size() >= candidate.length
-            && std::memcmp(head.data(), candidate.signature, candidate.length) == 0)
-            format = &candidate;
-    }
+    const quorvane::OldFormat *format = quorvane::oldFormatOf(input.peek(8));
     if (!format)
         return std::nullopt;
 

@@ -3,6 +3,7 @@
 
 #include "app/document/compoundfile.h"
 #include "platform/convertermodule.h"
+#include "platform/oldformats.h"
 #include "resources/resourceids.h"
 #include "resources/strings.h"
 
@@ -28,9 +29,6 @@ struct TypeRow {
     bool duplicate;
     const char *converter; // nullptr: none
 };
-
-constexpr const char *kWord6Converter = "MSWD6_32.WPC";
-constexpr const char *kWriteConverter = "WRITE32.WPC";
 
 // Indexed by type. Unicode text is not read by choosing its filter: opening finds it.
 constexpr std::array<TypeRow, 11> kRows = {{
@@ -207,16 +205,15 @@ int DocTypeTable::DetectDocType(const QString &path, FileError &error)
         return DT_WORD2;
     if (startsWith("MZ", 2))
         return DT_EXE;
-    if (startsWith("\x31\xBE", 2) || startsWith("\x32\xBE", 2)) {
+    const std::optional<QByteArray> head = leadingBytes(file.fd, 8);
+    const OldFormat *old = head ? oldFormatOf(std::string_view(head->constData(), head->size())) : nullptr;
+    if (old) {
         ::close(file.fd);
         file.fd = -1;
-        return ConverterAccepts(QLatin1String(kWriteConverter), path) ? DT_WRITE : DT_TEXT;
-    }
-    if (startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
-        ::close(file.fd);
-        file.fd = -1;
-        if (!ConverterAccepts(QLatin1String(kWord6Converter), path))
+        if (!ConverterAccepts(QLatin1String(old->module), path))
             return DT_TEXT;
+        if (std::string_view(old->module) == kWriteConverter)
+            return DT_WRITE;
         return CompoundFile::HasSummaryStream(path) ? DT_WORD6 : DT_DEFAULT;
     }
     return DT_TEXT;
