@@ -338,7 +338,7 @@ bool CFolivanDoc::OnOpenDocument(const QString &path)
     QByteArray bytes;
     FileError error;
     std::unique_ptr<CProgressFile> file = GetFile(path, CProgressFile::Mode::Read, error);
-    if (!file || !readAll(*file, bytes, error)) {
+    if (!file || !readAll(*file, path, bytes, error)) {
         ReportSaveLoadException(error, false, AFX_IDP_FAILED_TO_OPEN_DOC);
         return false;
     }
@@ -371,12 +371,19 @@ std::unique_ptr<CProgressFile> CFolivanDoc::GetFile(const QString &path, CProgre
     return file;
 }
 
-bool CFolivanDoc::readAll(CProgressFile &file, QByteArray &bytes, FileError &error) const
+bool CFolivanDoc::readAll(CProgressFile &file, const QString &path, QByteArray &bytes,
+                          FileError &error) const
 {
+    // A file known to be too large is refused before any of it is read; what a converter
+    // gives is counted as it comes.
+    if (file.m_length > kMaxDocumentSize) {
+        error = FileError::fromErrno(EFBIG, path);
+        return false;
+    }
     constexpr qint64 kPiece = 64 * 1024;
     for (;;) {
         if (bytes.size() > kMaxDocumentSize) {
-            error = FileError::fromErrno(EFBIG, file.error().fileName);
+            error = FileError::fromErrno(EFBIG, path);
             return false;
         }
         const qsizetype at = bytes.size();

@@ -141,7 +141,7 @@ private:
     // filled when it cannot be opened.
     std::unique_ptr<CProgressFile> GetFile(const QString &path, CProgressFile::Mode mode,
                                            FileError &error);
-    bool readAll(CProgressFile &file, QByteArray &bytes, FileError &error) const;
+    bool readAll(CProgressFile &file, const QString &path, QByteArray &bytes, FileError &error) const;
     // Loading: the type change first, then the bytes into the control. Unicode text and RTF are
     // read first, so that a file whose characters no face can hold is opened only if the user
     // agrees; false when the user does not, with nothing changed.

@@ -451,6 +451,21 @@ TEST_F(DocumentTest, UnreadableFileIsReportedOnceWithItsCause)
     }
 }
 
+TEST_F(DocumentTest, TooLargeFileIsRefusedUnreadWithItsName)
+{
+    editor.streamIn(RichEditControl::StreamFormat::Text, "keep", false);
+    settings.DetectOnOpen = false;
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
+    QFile huge(path);
+    // Sparse: a size past the document limit without its bytes on disk.
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize((qint64(1) << 30) + 1));
+    huge.close();
+    EXPECT_FALSE(doc->OpenDocumentFile(path));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.contains(path)) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(plainText(), "keep");
+}
+
 TEST_F(DocumentTest, CancelledOpenChangesNothing)
 {
     editor.streamIn(RichEditControl::StreamFormat::Text, "keep", false);
