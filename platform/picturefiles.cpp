@@ -78,18 +78,14 @@ std::optional<RtfPicture> PictureFiles::fromFile(const QByteArray &bytes, int ma
         picture.format = format == "png" ? RtfPicture::Format::Png : RtfPicture::Format::Jpeg;
         picture.data = bytes.toStdString();
     } else if (format == "bmp") {
-        // A file that the bitmap alone gives back as it is; another (a gap before its bits, say)
-        // goes through PNG.
         picture.format = RtfPicture::Format::Dib;
         picture.data = bytes.mid(14).toStdString();
-        if (picture.bitmapFile() != bytes.toStdString()) {
-            picture.format = RtfPicture::Format::Png;
-            picture.data = pngBytes(image);
-        }
-    } else {
-        picture.format = RtfPicture::Format::Png;
-        picture.data = pngBytes(image);
     }
+    // A BMP file that its bitmap alone does not give back as it is (a gap before its bits, say)
+    // and any other image go through PNG.
+    if (picture.format == RtfPicture::Format::Unknown
+        || (picture.format == RtfPicture::Format::Dib && picture.bitmapFile() != bytes.toStdString()))
+        return fromImage(image, maxWidthTwips);
     setSizes(picture, image, maxWidthTwips);
     return picture;
 }

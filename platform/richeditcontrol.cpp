@@ -530,7 +530,7 @@ QByteArray RichEditControl::streamOut(StreamFormat format, bool selectionOnly) c
     const QTextCursor cursor = textCursor();
     const RichDocument model = selectionOnly
         ? RichEditContent::extract(*document(), cursor.selectionStart(), cursor.selectionEnd(), baseFormat())
-        : RichEditContent::extract(*document(), 0, textLength(), baseFormat());
+        : wholeModel();
     switch (format) {
     case StreamFormat::Rtf:
         return QByteArray::fromStdString(RtfWriter::write(model));

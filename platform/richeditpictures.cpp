@@ -49,7 +49,8 @@ ShownObject &shown(const QByteArray &group)
     entry->twips = entry->picture ? entry->picture->shownTwips() : object.placeholderSize();
     entry->label = QString::fromLatin1(object.className.data(), qsizetype(object.className.size()));
     // The group, its data and the image at screen size.
-    const qint64 pixels = qint64(entry->twips.width) * entry->twips.height / (15 * 15);
+    const qint64 pixels = qint64(entry->twips.width) * entry->twips.height
+        / (qel::rt::kTwipsPerPicturePixel * qel::rt::kTwipsPerPicturePixel);
     const qsizetype cost = std::min<qint64>(kCacheBytes, group.size() * 2 + pixels * 4);
     cache().insert(group, entry, cost);
     return *cache().object(group);

@@ -2,6 +2,7 @@
 #include "platform/textconversion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -17,8 +18,8 @@ constexpr int32_t kNoInputBuffer = -8;
 } // namespace
 
 // What the caller's side and the worker share. `fileReady` means the buffer is the caller's to
-// use, `converterReady` that it is the module's; both, like every other field, change only
-// under `mutex`.
+// use, `converterReady` that it is the module's; both, like every other field but the atomic
+// `percent`, change only under `mutex`.
 struct TextConversion::Shared {
     std::shared_ptr<ConverterModule> module;
     std::chrono::milliseconds stallLimit;

@@ -4,7 +4,6 @@
 
 #include "platform/convertermodule.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>

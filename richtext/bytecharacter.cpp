@@ -3,10 +3,6 @@
 
 #include "richtext/faceencoding.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 namespace qel::rt {
 
 char32_t byteCharacter(std::uint8_t byte)
@@ -19,18 +15,11 @@ char32_t byteCharacter(std::uint8_t byte)
 
 std::optional<std::uint8_t> characterByte(char32_t ch)
 {
-    using Entry = std::pair<char32_t, std::uint8_t>;
-    static const std::array<Entry, 255> table = [] {
-        std::array<Entry, 255> entries{};
-        for (int byte = 1; byte < 256; ++byte)
-            entries[std::size_t(byte - 1)] = {byteCharacter(std::uint8_t(byte)), std::uint8_t(byte)};
-        std::sort(entries.begin(), entries.end());
-        return entries;
-    }();
-    const auto found = std::lower_bound(table.begin(), table.end(), Entry{ch, 0});
-    if (found == table.end() || found->first != ch)
+    // The Windows-1252 face encodes every byteCharacter() to its byte; it also takes its own
+    // private-use stand-ins, which no byte reads as here.
+    if (ch >= kPrivateUseBase && ch < kPrivateUseBase + 0x100)
         return std::nullopt;
-    return found->second;
+    return FaceEncoding::windows1252().encode(ch);
 }
 
 } // namespace qel::rt

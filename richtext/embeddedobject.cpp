@@ -10,7 +10,6 @@ namespace qel::rt {
 
 namespace {
 
-constexpr std::int32_t kMaxObjectTwips = 22 * 1440;
 constexpr std::size_t kMaxClassName = 255;
 
 // The destination of an open group inside an object, known from its first word.
@@ -31,8 +30,8 @@ std::int32_t scaledLength(std::int32_t length, std::int32_t scale)
 {
     if (length <= 0)
         return 0;
-    const std::int64_t scaled = std::int64_t(length) * std::clamp(scale, 1, 100'000) / 100;
-    return std::int32_t(std::clamp<std::int64_t>(scaled, 1, kMaxObjectTwips));
+    const std::int64_t scaled = std::int64_t(length) * std::clamp(scale, 1, kMaxShownScale) / 100;
+    return std::int32_t(std::clamp<std::int64_t>(scaled, 1, kMaxShownTwips));
 }
 
 } // namespace

@@ -12,9 +12,7 @@ namespace qel::rt {
 
 namespace {
 
-constexpr std::int32_t kMaxShownTwips = 22 * 1440;
 constexpr std::int32_t kDefaultShownTwips = 720;
-constexpr std::int32_t kMaxScale = 100'000; // percent
 constexpr std::size_t kHexLine = 128;       // digits a line when writing
 constexpr char kHex[] = "0123456789abcdef";
 
@@ -89,7 +87,7 @@ std::int32_t shownLength(std::int64_t base, std::int32_t cropLow, std::int32_t c
     if (base <= 0)
         return kDefaultShownTwips;
     const auto [low, high] = clampedCrop(base, cropLow, cropHigh);
-    const std::int64_t scaled = (base - low - high) * std::clamp(scale, 1, kMaxScale) / 100;
+    const std::int64_t scaled = (base - low - high) * std::clamp(scale, 1, kMaxShownScale) / 100;
     return std::int32_t(std::clamp<std::int64_t>(scaled, 1, kMaxShownTwips));
 }
 

@@ -15,6 +15,11 @@ inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;
 // Twips per pixel of a picture that gives its size in pixels only (96 pixels to the inch).
 inline constexpr std::int32_t kTwipsPerPicturePixel = 15;
 
+// Limits of the size a picture or an object is shown at: at most 22 inches a side, scaled by at
+// most this percentage.
+inline constexpr std::int32_t kMaxShownTwips = 22 * 1440;
+inline constexpr std::int32_t kMaxShownScale = 100'000;
+
 // A width and a height.
 struct Extent {
     std::int32_t width = 0;

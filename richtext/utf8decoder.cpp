@@ -26,8 +26,6 @@ constexpr std::size_t kHardLimit = 65536;
 constexpr char kReplacement = '?';
 constexpr char32_t kByteOrderMark = 0xFEFF;
 
-
-
 // 1 where normalisation cannot join a character to the one before it, for the Basic
 // Multilingual Plane; built once, shared by every decoder.
 const std::vector<std::uint8_t> &boundaryBefore(const icu::Normalizer2 &nfc)
