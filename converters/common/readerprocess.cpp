@@ -80,50 +80,45 @@ ReaderResult runReader(const std::filesystem::path &program,
     writeEnd.fd = -1;
 
     const Clock::time_point deadline = Clock::now() + limit;
+    const auto left = [deadline] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    };
+    // The child is killed and its output dropped.
+    const auto stopped = [&result, child](Status status) {
+        reap(child, true);
+        result.status = status;
+        result.output.clear();
+        return result;
+    };
     char buffer[65536];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            reap(child, true);
-            result.status = Status::TimedOut;
-            result.output.clear();
-            return result;
-        }
+        const auto wait = left();
+        if (wait <= 0)
+            return stopped(Status::TimedOut);
         pollfd waiting{readEnd.fd, POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, int(left.count()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
+        // An interrupted or failed wait is tried again until the deadline.
+        if (::poll(&waiting, 1, int(wait)) <= 0)
             continue;
         const ssize_t n = ::read(readEnd.fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
-        if (result.output.size() + std::size_t(n) > maxOutput) {
-            reap(child, true);
-            result.status = Status::TooLarge;
-            result.output.clear();
-            return result;
-        }
+        if (result.output.size() + std::size_t(n) > maxOutput)
+            return stopped(Status::TooLarge);
         result.output.append(buffer, std::size_t(n));
     }
     // The output has ended; the child still gets the rest of its time to exit.
     Descriptor exited{int(::syscall(SYS_pidfd_open, child, 0))};
     if (exited.fd >= 0) {
         for (;;) {
-            const auto left
-                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd waiting{exited.fd, POLLIN, 0};
-            const int ready = left.count() > 0 ? ::poll(&waiting, 1, int(left.count())) : 0;
+            const auto wait = left();
+            const int ready = wait > 0 ? ::poll(&waiting, 1, int(wait)) : 0;
             if (ready < 0 && errno == EINTR)
                 continue;
-            if (ready <= 0) {
-                reap(child, true);
-                result.status = Status::TimedOut;
-                result.output.clear();
-                return result;
-            }
+            if (ready <= 0)
+                return stopped(Status::TimedOut);
             break;
         }
     }
