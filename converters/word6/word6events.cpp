@@ -1,6 +1,8 @@
 // Word 6 callbacks to document events.
 #include "converters/word6/word6events.h"
 
+#include "encoding/utf8sequence.h"
+
 #include <algorithm>
 #include <array>
 
@@ -103,16 +105,7 @@ void Word6Events::character(std::uint16_t ch, bool eightBit)
     if (ch >= 0xD800 && ch < 0xE000)
         return;
     std::string utf8;
-    if (ch < 0x80) {
-        utf8 += char(ch);
-    } else if (ch < 0x800) {
-        utf8 += char(0xC0 | (ch >> 6));
-        utf8 += char(0x80 | (ch & 0x3F));
-    } else {
-        utf8 += char(0xE0 | (ch >> 12));
-        utf8 += char(0x80 | ((ch >> 6) & 0x3F));
-        utf8 += char(0x80 | (ch & 0x3F));
-    }
+    qel::appendUtf8Sequence(ch, utf8);
     m_writer.unicode(utf8);
 }
 
