@@ -3,9 +3,10 @@
 // tools; and the broadcast alone. The tools' cost per keystroke is the difference. Target: under
 // 50 µs added per keystroke.
 #include "app/editorapp.h"
-#include "bench/offscreenapplication.h"
 #include "app/frame/mainframe.h"
 #include "app/view/folivanview.h"
+#include "bench/benchdocuments.h"
+#include "bench/offscreenapplication.h"
 #include "grenwick/replacementlist.h"
 
 #include <QApplication>
@@ -27,9 +28,6 @@ using namespace quorvane;
 
 constexpr std::size_t kDocumentSize = 1024 * 1024;
 constexpr int kListedWords = 200;
-
-// "Tiếng Việt có dấu, được viết bằng bảng mã QEL-WINDOWS." in QEL-WINDOWS bytes.
-constexpr char kSentence[] = "Ti\x89ng Vi\x8Ct c\xF3 d\xC3u, \xC7\xDC\xAE" "c vi\x89t b\xA2ng b\xE4ng m\xE3 QEL-WINDOWS. ";
 
 // The program's folders: one without any registered server, one with libgrenwick.so and a list.
 struct Folders {
@@ -81,7 +79,7 @@ public:
         // Paragraphs of three sentences, as a letter or an article has them.
         std::string text;
         for (int sentence = 0; text.size() < kDocumentSize; ++sentence)
-            text.append(kSentence).append(sentence % 3 == 2 ? "\r\n" : "");
+            text.append(bench::kSentence).append(sentence % 3 == 2 ? "\r\n" : "");
         m_view->streamIn(RichEditControl::StreamFormat::Text, text, false);
         m_view->setSelection(m_view->textLength(), m_view->textLength());
     }

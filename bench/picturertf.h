@@ -2,6 +2,7 @@
 // text in QEL-WINDOWS, for the benchmarks of opening documents with pictures.
 #pragma once
 
+#include "bench/benchdocuments.h"
 #include "richtext/richdocument.h"
 #include "richtext/rtfpicture.h"
 #include "richtext/rtfwriter.h"
@@ -39,8 +40,6 @@ inline std::string photograph(quint32 seed)
 inline std::string pictureRtf(std::size_t size = 5 * 1024 * 1024, int pictures = 20)
 {
     using namespace qel::rt;
-    // "Tiếng Việt có dấu, được viết bằng bảng mã QEL-WINDOWS." in QEL-WINDOWS bytes.
-    static constexpr char kSentence[] = "Ti\x89ng Vi\x8Ct c\xF3 d\xC3u, \xC7\xDC\xAE" "c vi\x89t b\xA2ng b\xE4ng m\xE3 QEL-WINDOWS. ";
     const CHARFORMAT format = makeCharFormat("QEL Helv", 240);
     std::vector<std::string> groups;
     std::size_t pictureBytes = 0;
@@ -63,7 +62,7 @@ inline std::string pictureRtf(std::size_t size = 5 * 1024 * 1024, int pictures =
         for (std::size_t i = 0; i < sentences; i += 8) {
             Paragraph &paragraph = document.appendParagraph(makeParaFormat());
             for (std::size_t j = 0; j < 8; ++j)
-                paragraph.appendText(format, kSentence);
+                paragraph.appendText(format, quorvane::bench::kSentence);
         }
         document.appendParagraph(makeParaFormat());
     }
