@@ -64,8 +64,7 @@ ClassEntry *findClass(const CLSID &clsid)
 
 HRESULT registerClass(const ClassEntry &entry, const QString &serverPath)
 {
-    const char *stored = loadString(serverInstance(), entry.descriptionId);
-    const QString description = fromAnsi(stored ? stored : "").left(kDescriptionLength);
+    const QString description = resourceString(serverInstance(), entry.descriptionId).left(kDescriptionLength);
     const QString clsid = guidKeyName(entry.clsid);
     const QString progId = QLatin1String(entry.progId);
     const QString independentProgId = QLatin1String(entry.versionIndependentProgId);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "richtext/faceencoding.h"
+#include "snapin/moduleresources.h"
 
 #include <QString>
 
@@ -12,6 +13,13 @@ namespace quorvane {
 inline QString fromAnsi(std::string_view text)
 {
     return QString::fromStdU32String(qel::rt::FaceEncoding::windows1252().decode(text));
+}
+
+// String resource `id` of `module`; empty when the module has none.
+inline QString resourceString(com::HINSTANCE module, std::uint32_t id)
+{
+    const char *text = com::loadString(module, id);
+    return text ? fromAnsi(text) : QString();
 }
 
 } // namespace quorvane

@@ -30,12 +30,6 @@ constexpr int kViewMenuIndex = 2;
 constexpr qsizetype kMessageLength = 255;
 constexpr qsizetype kTooltipLength = 79;
 
-QString resourceString(HINSTANCE module, UINT id)
-{
-    const char *text = loadString(module, id);
-    return text ? fromAnsi(text) : QString();
-}
-
 } // namespace
 
 CSnapInFrame::CSnapInFrame(QWidget *parent) : QMainWindow(parent)
