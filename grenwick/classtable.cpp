@@ -9,7 +9,6 @@
 #include "platform/classesstore.h"
 #include "platform/com/classkeys.h"
 #include "snapin/ansitext.h"
-#include "snapin/moduleresources.h"
 
 #include <algorithm>
 

@@ -56,7 +56,6 @@ public:
     LentContext &operator=(const LentContext &) = delete;
 
     explicit operator bool() const { return m_context != nullptr; }
-    snapin::IRichDocContext *get() const { return m_context; }
     // The editing window it lends; null without one.
     snapin::RichEditWindow *window() const;
 
