@@ -1,7 +1,7 @@
 // The contract between the editor and its plug-in tools (snap-ins): the two interfaces and the
 // identifiers that serve as both interface ids and component categories.
 //
-// Plain C++ with no other dependency, shared by the host and every plug-in server. All calls are
+// Plain C++ without Qt, shared by the host and every plug-in server. All calls are
 // made on the host's user-interface thread, one at a time. The context passed to Initialize,
 // IsEnabled, OnDocChange and Invoke is lent for the call: the host adds no reference for it, and a
 // snap-in that wants IRichDocContext asks it with QueryInterface and releases what it got before
