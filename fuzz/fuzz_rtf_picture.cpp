@@ -18,7 +18,8 @@ void checkPicture(const qel::rt::RtfPicture &picture, std::size_t inputSize)
     // Data comes from the input: at most one byte for each byte of it.
     check(picture.data.size() <= inputSize);
     const qel::rt::Extent shown = picture.shownSize();
-    check(shown.width >= 1 && shown.width <= 22 * 1440 && shown.height >= 1 && shown.height <= 22 * 1440);
+    check(shown.width >= 1 && shown.width <= qel::rt::kMaxShownTwips && shown.height >= 1
+          && shown.height <= qel::rt::kMaxShownTwips);
     const qel::rt::RtfPicture::CropFractions crop = picture.cropFractions();
     check(crop.left >= 0 && crop.right >= 0 && crop.left + crop.right <= 1);
     check(crop.top >= 0 && crop.bottom >= 0 && crop.top + crop.bottom <= 1);
